@@ -1,0 +1,184 @@
+#include "common/platform/ini_file.h"
+
+#include "common/platform/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vema::platform {
+
+IniFile::IniFile(QString path, QString writePath)
+    : path_(std::move(path)), writePath_(writePath.isEmpty() ? path_ : std::move(writePath)) {
+    QFile f(path_);
+    if (f.open(QIODevice::ReadOnly))
+        parse(f.readAll());
+}
+
+void IniFile::parse(const QByteArray &bytes) {
+    preamble_.clear();
+    sections_.clear();
+    const QString text = QString::fromLatin1(bytes);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (i == lines.size() - 1 && line.isEmpty())
+            break;
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.contains(QLatin1Char(']'))) {
+            Section s;
+            s.name = trimmed.mid(1, trimmed.indexOf(QLatin1Char(']')) - 1).trimmed();
+            sections_.push_back(std::move(s));
+            continue;
+        }
+        Entry e;
+        int eq = line.indexOf(QLatin1Char('='));
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || eq < 0) {
+            e.isComment = true;
+            e.value = line;
+        } else {
+            e.key = line.left(eq).trimmed();
+            e.value = line.mid(eq + 1).trimmed();
+        }
+        (sections_.empty() ? preamble_ : sections_.back().entries).push_back(std::move(e));
+    }
+}
+
+QByteArray IniFile::serialize() const {
+    QString out;
+    auto writeEntries = [&out](const std::vector<Entry> &entries) {
+        for (const Entry &e : entries)
+            out += (e.isComment ? e.value : e.key + QLatin1Char('=') + e.value) + QStringLiteral("\r\n");
+    };
+    writeEntries(preamble_);
+    for (const Section &s : sections_) {
+        out += QLatin1Char('[') + s.name + QStringLiteral("]\r\n");
+        writeEntries(s.entries);
+    }
+    return out.toLatin1();
+}
+
+const IniFile::Section *IniFile::find(const QString &section) const {
+    for (const Section &s : sections_)
+        if (s.name.compare(section, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+IniFile::Section *IniFile::find(const QString &section) {
+    return const_cast<Section *>(std::as_const(*this).find(section));
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &def) const {
+    if (const Section *s = find(section))
+        for (const Entry &e : s->entries)
+            if (!e.isComment && e.key.compare(key, Qt::CaseInsensitive) == 0)
+                return e.value;
+    return def;
+}
+
+bool IniFile::readBool(const QString &section, const QString &key, bool def) const {
+    const QString v = readString(section, key);
+    bool ok = false;
+    int n = v.toInt(&ok);
+    return ok ? n != 0 : def;
+}
+
+bool IniFile::sectionExists(const QString &section) const { return find(section) != nullptr; }
+
+bool IniFile::valueExists(const QString &section, const QString &key) const {
+    if (const Section *s = find(section))
+        for (const Entry &e : s->entries)
+            if (!e.isComment && e.key.compare(key, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+QStringList IniFile::readSection(const QString &section) const {
+    QStringList keys;
+    if (const Section *s = find(section))
+        for (const Entry &e : s->entries)
+            if (!e.isComment)
+                keys.append(e.key);
+    return keys;
+}
+
+QStringList IniFile::readSectionValues(const QString &section) const {
+    QStringList lines;
+    if (const Section *s = find(section))
+        for (const Entry &e : s->entries)
+            if (!e.isComment)
+                lines.append(e.key + QLatin1Char('=') + e.value);
+    return lines;
+}
+
+QStringList IniFile::sections() const {
+    QStringList names;
+    for (const Section &s : sections_)
+        names.append(s.name);
+    return names;
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
+    Section *s = find(section);
+    if (!s) {
+        sections_.push_back(Section{section, {}});
+        s = &sections_.back();
+    }
+    bool done = false;
+    for (Entry &e : s->entries)
+        if (!e.isComment && e.key.compare(key, Qt::CaseInsensitive) == 0) {
+            e.value = value;
+            done = true;
+            break;
+        }
+    if (!done) {
+        // Append after the last key, before trailing blank lines.
+        auto pos = s->entries.end();
+        while (pos != s->entries.begin() && std::prev(pos)->isComment && std::prev(pos)->value.trimmed().isEmpty())
+            --pos;
+        Entry e;
+        e.key = key;
+        e.value = value;
+        s->entries.insert(pos, e);
+    }
+    save();
+}
+
+void IniFile::writeBool(const QString &section, const QString &key, bool value) {
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::eraseSection(const QString &section) {
+    for (auto it = sections_.begin(); it != sections_.end(); ++it)
+        if (it->name.compare(section, Qt::CaseInsensitive) == 0) {
+            sections_.erase(it);
+            save();
+            return;
+        }
+}
+
+void IniFile::deleteKey(const QString &section, const QString &key) {
+    if (Section *s = find(section))
+        for (auto it = s->entries.begin(); it != s->entries.end(); ++it)
+            if (!it->isComment && it->key.compare(key, Qt::CaseInsensitive) == 0) {
+                s->entries.erase(it);
+                save();
+                return;
+            }
+}
+
+void IniFile::save() const {
+    QDir().mkpath(QFileInfo(writePath_).absolutePath());
+    QSaveFile f(writePath_);
+    if (!f.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(writePath_, f.errorString()));
+    f.write(serialize());
+    if (!f.commit())
+        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(writePath_, f.errorString()));
+}
+
+} // namespace vema::platform

@@ -1,0 +1,56 @@
+#pragma once
+// Ini files with the semantics of the Windows profile functions: section and key
+// names match without regard to letter case, values are raw text, keys keep
+// file order, a write updates the key in place (or appends it) and keeps the
+// rest of the file, a missing file, section or key reads as the default.
+// Lines end in CRLF when written; CRLF or LF are read.
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace vema::platform {
+
+class IniFile {
+public:
+    // Reads `path` when it exists. Writes go to `writePath` (by default `path`),
+    // which lets a shipped read-only file be read and the user's copy written.
+    explicit IniFile(QString path, QString writePath = {});
+
+    QString readString(const QString &section, const QString &key, const QString &def = {}) const;
+    bool readBool(const QString &section, const QString &key, bool def) const; // "0" false, other numbers true
+    bool sectionExists(const QString &section) const;
+    bool valueExists(const QString &section, const QString &key) const;
+    // All keys of a section, in file order.
+    QStringList readSection(const QString &section) const;
+    // The whole section as "key=value" lines, in file order.
+    QStringList readSectionValues(const QString &section) const;
+    QStringList sections() const;
+
+    // Each write changes the file on disk at once (written whole).
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeBool(const QString &section, const QString &key, bool value); // "1"/"0"
+    void eraseSection(const QString &section);
+    void deleteKey(const QString &section, const QString &key);
+
+    const QString &path() const { return path_; }
+    const QString &writePath() const { return writePath_; }
+
+    // Text of the file as it would be written (CRLF line ends).
+    QByteArray serialize() const;
+    void parse(const QByteArray &bytes);
+
+private:
+    struct Entry { QString key; QString value; bool isComment = false; };
+    struct Section { QString name; std::vector<Entry> entries; };
+    const Section *find(const QString &section) const;
+    Section *find(const QString &section);
+    void save() const;
+
+    QString path_;
+    QString writePath_;
+    std::vector<Entry> preamble_;
+    std::vector<Section> sections_;
+};
+
+} // namespace vema::platform

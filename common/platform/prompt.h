@@ -1,0 +1,90 @@
+#pragma once
+// The questions domain code asks the user. Windows install a Qt implementation;
+// tests install a scripted one that answers from a list and fails on any
+// question it was not told about.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace vema::platform {
+
+enum class MsgKind { Error, Information, Warning, Confirmation, Plain };
+
+enum class Answer { Ok, Yes, No, Cancel };
+
+enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
+
+struct FileDialogOptions {
+    QString title;
+    QString filter;           // "VEMA Files|*.tws" form; several pairs joined by "|"
+    QString defaultExtension; // without the dot; appended when a typed name has none
+    QString initialFolder;
+    QString initialName;
+    bool mustExist = false;
+};
+
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+
+    // A message box. `caption` empty means the default caption of the kind
+    // ("Error", "Information", "Warning", "Confirm"; the program title for Plain).
+    virtual Answer message(MsgKind kind, const QString &text, Buttons buttons = Buttons::Ok,
+                           const QString &caption = {}) = 0;
+    // An input box; nullopt when cancelled.
+    virtual std::optional<QString> input(const QString &caption, const QString &prompt,
+                                         const QString &defaultText) = 0;
+    // File choosers; nullopt when cancelled.
+    virtual std::optional<QString> openFile(const FileDialogOptions &options) = 0;
+    virtual std::optional<QString> saveFile(const FileDialogOptions &options) = 0;
+
+    // Conveniences.
+    void error(const QString &text) { message(MsgKind::Error, text); }
+    void information(const QString &text) { message(MsgKind::Information, text); }
+    bool yes(const QString &text, const QString &caption = {}) {
+        return message(MsgKind::Confirmation, text, Buttons::YesNo, caption) == Answer::Yes;
+    }
+};
+
+// The default caption of a message kind.
+QString defaultCaption(MsgKind kind);
+
+// The prompt the program uses; never null (until one is installed, a prompt
+// that answers Cancel/No and writes the question to standard error).
+Prompt &prompt();
+void setPrompt(Prompt *p);
+
+// Scripted answers for tests and the command-line tool. Each expectation names
+// a part of the question's text; questions are answered in order. A question
+// that does not match the next expectation is recorded as unexpected.
+class ScriptedPrompt : public Prompt {
+public:
+    struct Asked { MsgKind kind; QString caption; QString text; Buttons buttons; };
+
+    void expectMessage(const QString &textPart, Answer answer = Answer::Ok);
+    void expectInput(const QString &promptPart, std::optional<QString> answer);
+    void expectOpenFile(std::optional<QString> answer);
+    void expectSaveFile(std::optional<QString> answer);
+
+    Answer message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) override;
+    std::optional<QString> input(const QString &caption, const QString &prompt,
+                                 const QString &defaultText) override;
+    std::optional<QString> openFile(const FileDialogOptions &options) override;
+    std::optional<QString> saveFile(const FileDialogOptions &options) override;
+
+    const std::vector<Asked> &asked() const { return asked_; }
+    const QStringList &unexpected() const { return unexpected_; }
+    bool allAnswered() const { return pending_.empty(); }
+    std::vector<FileDialogOptions> fileDialogs;
+
+private:
+    enum class Kind { Message, Input, Open, Save };
+    struct Expect { Kind kind; QString part; Answer answer; std::optional<QString> text; };
+    std::optional<Expect> next(Kind kind, const QString &text);
+    std::vector<Expect> pending_;
+    std::vector<Asked> asked_;
+    QStringList unexpected_;
+};
+
+} // namespace vema::platform

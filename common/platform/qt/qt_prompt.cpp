@@ -1,0 +1,108 @@
+#include "common/platform/qt/qt_prompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace vema::platform {
+
+namespace {
+
+// Message texts of the original use "\r" and "\r\n" for line breaks.
+QString boxText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QWidget *owner(QWidget *parent) { return parent ? parent : QApplication::activeWindow(); }
+
+} // namespace
+
+Answer QtPrompt::message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (kind) {
+    case MsgKind::Error: icon = QMessageBox::Critical; break;
+    case MsgKind::Information: icon = QMessageBox::Information; break;
+    case MsgKind::Warning: icon = QMessageBox::Warning; break;
+    case MsgKind::Confirmation: icon = QMessageBox::Question; break;
+    case MsgKind::Plain: break;
+    }
+    QMessageBox::StandardButtons std = QMessageBox::Ok;
+    switch (buttons) {
+    case Buttons::Ok: std = QMessageBox::Ok; break;
+    case Buttons::YesNo: std = QMessageBox::Yes | QMessageBox::No; break;
+    case Buttons::YesNoCancel: std = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::OkCancel: std = QMessageBox::Ok | QMessageBox::Cancel; break;
+    }
+    QMessageBox box(icon, caption.isEmpty() ? defaultCaption(kind) : caption, boxText(text), std, owner(parent_));
+    box.setTextFormat(Qt::PlainText);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtPrompt::input(const QString &caption, const QString &prompt, const QString &defaultText) {
+    bool ok = false;
+    QString text = QInputDialog::getText(owner(parent_), caption, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString QtPrompt::qtFilter(const QString &filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString &p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            patterns << p;
+            if (p.toUpper() != p)
+                patterns << p.toUpper();
+        }
+        out << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+QString withExtension(QString name, const QString &ext) {
+    if (!name.isEmpty() && !ext.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + ext;
+    return name;
+}
+
+} // namespace
+
+std::optional<QString> QtPrompt::openFile(const FileDialogOptions &o) {
+    QFileDialog dlg(owner(parent_), o.title, o.initialFolder, qtFilter(o.filter));
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(o.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dlg.setDefaultSuffix(o.defaultExtension);
+    if (!o.initialName.isEmpty())
+        dlg.selectFile(o.initialName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return withExtension(dlg.selectedFiles().first(), o.defaultExtension);
+}
+
+std::optional<QString> QtPrompt::saveFile(const FileDialogOptions &o) {
+    QFileDialog dlg(owner(parent_), o.title, o.initialFolder, qtFilter(o.filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(o.defaultExtension);
+    // The callers ask their own overwrite question where the program has one.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!o.initialName.isEmpty())
+        dlg.selectFile(o.initialName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return withExtension(dlg.selectedFiles().first(), o.defaultExtension);
+}
+
+} // namespace vema::platform

@@ -1,0 +1,433 @@
+#include "planner/core/catalog.h"
+
+#include "common/platform/errors.h"
+#include "common/platform/folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace vema {
+
+// --- CatalogLine --------------------------------------------------------------
+
+QStringView CatalogLine::field(int column) const {
+    if (column < 0 || column >= count_)
+        return {};
+    const int start = bounds_[column];
+    const int end = bounds_[column + 1] - 1;
+    return QStringView(*text_).mid(start, end - start);
+}
+
+QString CatalogLine::require(int column) const {
+    if (!hasField(column)) {
+        const QString file = owner_ && !owner_->name().isEmpty() ? owner_->name() : QStringLiteral("catalog");
+        throw CatalogError(QStringLiteral("%1: the line \"%2\" has no column %3.")
+                               .arg(file, text_->left(80))
+                               .arg(column));
+    }
+    return fieldString(column);
+}
+
+QStringList CatalogLine::fields() const {
+    QStringList out;
+    out.reserve(count_);
+    for (int i = 0; i < count_; ++i)
+        out.append(field(i).toString());
+    return out;
+}
+
+// --- CatalogLines -------------------------------------------------------------
+
+CatalogLines::CatalogLines(QString name, const QStringList &lines) : name_(std::move(name)) {
+    reserve(static_cast<int>(lines.size()));
+    for (const QString &l : lines)
+        append(l);
+}
+
+CatalogLine CatalogLines::at(int index) const {
+    const auto i = static_cast<size_t>(index);
+    const int first = lineBounds_.at(i);
+    const int count = lineBounds_.at(i + 1) - first - 1;
+    return CatalogLine(this, &texts_.at(i), bounds_.data() + first, count);
+}
+
+QStringList CatalogLines::texts() const {
+    QStringList out;
+    out.reserve(size());
+    for (const QString &t : texts_)
+        out.append(t);
+    return out;
+}
+
+void CatalogLines::clear() {
+    texts_.clear();
+    bounds_.clear();
+    lineBounds_.clear();
+    columnIndex_.clear();
+}
+
+void CatalogLines::reserve(int n) {
+    texts_.reserve(static_cast<size_t>(n));
+    lineBounds_.reserve(static_cast<size_t>(n) + 1);
+}
+
+void CatalogLines::append(const QString &line) {
+    if (lineBounds_.empty())
+        lineBounds_.push_back(0);
+    texts_.push_back(line);
+    // Each field starts after the previous "|"; one more entry marks the end.
+    bounds_.push_back(0);
+    const QChar *data = line.constData();
+    const int n = static_cast<int>(line.size());
+    for (int i = 0; i < n; ++i)
+        if (data[i] == QLatin1Char('|'))
+            bounds_.push_back(i + 1);
+    bounds_.push_back(n + 1);
+    lineBounds_.push_back(static_cast<int>(bounds_.size()));
+    columnIndex_.clear();
+}
+
+void CatalogLines::truncate(int n) {
+    if (n < 0)
+        n = 0;
+    if (n >= size())
+        return;
+    texts_.resize(static_cast<size_t>(n));
+    bounds_.resize(static_cast<size_t>(lineBounds_[static_cast<size_t>(n)]));
+    lineBounds_.resize(static_cast<size_t>(n) + 1);
+    if (n == 0) {
+        lineBounds_.clear();
+        bounds_.clear();
+    }
+    columnIndex_.clear();
+}
+
+int CatalogLines::indexOf(int column, QStringView value) const {
+    for (auto &[col, hash] : columnIndex_) {
+        if (col == column)
+            return hash.value(value.toString(), -1);
+    }
+    QHash<QString, int> hash;
+    hash.reserve(size());
+    for (int i = 0; i < size(); ++i) {
+        CatalogLine l = at(i);
+        if (l.hasField(column)) {
+            QString key = l.field(column).toString();
+            if (!hash.contains(key))
+                hash.insert(key, i);
+        }
+    }
+    const int result = hash.value(value.toString(), -1);
+    columnIndex_.emplace_back(column, std::move(hash));
+    return result;
+}
+
+// --- Splitting ----------------------------------------------------------------
+
+void SplitFields(QStringList &fields, const QString &text, const QString &delimiter) {
+    fields.clear();
+    if (delimiter.isEmpty()) {
+        fields.append(text);
+        return;
+    }
+    qsizetype start = 0;
+    while (true) {
+        qsizetype pos = text.indexOf(delimiter, start);
+        if (pos < 0) {
+            fields.append(text.mid(start));
+            return;
+        }
+        fields.append(text.mid(start, pos - start));
+        start = pos + delimiter.size();
+    }
+}
+
+QStringList SplitFields(const QString &text, const QString &delimiter) {
+    QStringList fields;
+    SplitFields(fields, text, delimiter);
+    return fields;
+}
+
+QString NthField(const QString &text, int n, QChar delimiter) {
+    if (n < 1)
+        return {};
+    qsizetype start = 0;
+    for (int i = 1; i <= n; ++i) {
+        qsizetype pos = text.indexOf(delimiter, start);
+        if (pos < 0)
+            return {};
+        if (i == n)
+            return text.mid(start, pos - start);
+        start = pos + 1;
+    }
+    return {};
+}
+
+// --- Lookups ------------------------------------------------------------------
+
+namespace {
+
+bool fillFromIndex(int index, const CatalogLines &lines, QStringList &fields) {
+    if (index >= 0) {
+        fields = lines.at(index).fields();
+        return true;
+    }
+    // No match: the fields of the last line, as a scan through all lines leaves them.
+    fields = lines.isEmpty() ? QStringList() : lines.last().fields();
+    return false;
+}
+
+} // namespace
+
+std::optional<CatalogLine> FindCatalogLineBy(const QString &value, int column, const CatalogLines &lines) {
+    int i = lines.indexOf(column, value);
+    if (i < 0)
+        return std::nullopt;
+    return lines.at(i);
+}
+
+std::optional<CatalogLine> FindCatalogLine(const QString &partNumber, const CatalogLines &lines) {
+    return FindCatalogLineBy(partNumber, 2, lines);
+}
+
+bool FindCatalogFields(const QString &partNumber, const CatalogLines &lines, QStringList &fields) {
+    return fillFromIndex(lines.indexOf(2, partNumber), lines, fields);
+}
+
+bool FindCatalogFieldsBy(const QString &value, int column, QStringList &fields, const CatalogLines &lines) {
+    return fillFromIndex(lines.indexOf(column, value), lines, fields);
+}
+
+bool FindCatalogFieldsDescribed(const QString &partNumber, const QString &description,
+                                QStringList &fields, const CatalogLines &lines) {
+    int i = lines.indexOf(2, partNumber);
+    if (i >= 0) {
+        for (; i < lines.size(); ++i) {
+            CatalogLine l = lines.at(i);
+            if (l.field(2) == partNumber && l.field(4) == description)
+                return fillFromIndex(i, lines, fields);
+        }
+    }
+    return fillFromIndex(-1, lines, fields);
+}
+
+bool CatalogFieldsOfCategory(int category, const CatalogLines &lines, QStringList &fields,
+                             const PartNumberSource &design) {
+    fields.clear();
+    auto pn = design.firstPartNumberOfCategory(category);
+    if (!pn)
+        return false;
+    int i = lines.indexOf(2, *pn);
+    if (i < 0)
+        return false;
+    fields = lines.at(i).fields();
+    return true;
+}
+
+// --- Files --------------------------------------------------------------------
+
+CatalogFolders CatalogFolders::standard() {
+    using platform::Folders;
+    return {Folders::appFolder(), Folders::userFolder(), Folders::commonFilesFolder()};
+}
+
+namespace {
+
+bool isMasterCatalog(const QString &fileName) {
+    return fileName.toUpper() == QLatin1String("M_LOM.DAT");
+}
+
+QString datFile(const QString &fileName) { return QStringLiteral("DAT/") + fileName; }
+
+} // namespace
+
+QString CatalogPath(const QString &fileName, const CatalogFolders &folders) {
+    using platform::Folders;
+    if (isMasterCatalog(fileName))
+        return Folders::resolveExisting(folders.commonFiles, fileName);
+    if (!folders.userFolder.isEmpty()) {
+        QString user = Folders::resolveExisting(folders.userFolder, datFile(fileName));
+        if (!user.isEmpty())
+            return user;
+    }
+    return Folders::resolveExisting(folders.appFolder, datFile(fileName));
+}
+
+namespace {
+
+// Reads one file's lines (CRLF or LF, Latin-1). False when it cannot be opened.
+bool readLines(const QString &path, std::vector<QString> &out) {
+    if (path.isEmpty())
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i == n || p[i] == '\n') {
+            qsizetype end = i;
+            if (end > start && p[end - 1] == '\r')
+                --end;
+            if (i < n || end > start)
+                out.push_back(QString::fromLatin1(p + start, end - start));
+            start = i + 1;
+        }
+    }
+    return true;
+}
+
+bool ignoredMarker(QStringView col0) {
+    if (col0.isEmpty())
+        return false;
+    switch (col0.front().unicode()) {
+    case ' ': case '#': case ';': case '[': case '^': case '`': case '{': case '~':
+        return true;
+    default:
+        return false;
+    }
+}
+
+void readOneCatalog(const QString &fileName, int keyColumn, const QString &filterValue,
+                    CatalogLines &lines, bool skipHeader, const CatalogFolders &folders) {
+    std::vector<QString> raw;
+    if (!readLines(CatalogPath(fileName, folders), raw))
+        return;
+    const bool master = isMasterCatalog(fileName);
+    size_t first = (master ? 2 : 0) + (skipHeader ? 1 : 0);
+    lines.reserve(lines.size() + static_cast<int>(raw.size()));
+    for (size_t i = first; i < raw.size(); ++i) {
+        const QString &text = raw[i];
+        if (text.isEmpty())
+            continue;
+        // Column 0 and the key column, found without building the field list.
+        qsizetype bar = text.indexOf(QLatin1Char('|'));
+        QStringView col0 = QStringView(text).left(bar < 0 ? text.size() : bar);
+        if (master && ignoredMarker(col0))
+            continue;
+        if (col0.contains(QLatin1Char('[')))
+            continue;
+        QStringView key;
+        {
+            qsizetype start = 0;
+            int col = 0;
+            bool found = true;
+            while (col < keyColumn) {
+                qsizetype pos = text.indexOf(QLatin1Char('|'), start);
+                if (pos < 0) { found = false; break; }
+                start = pos + 1;
+                ++col;
+            }
+            if (found) {
+                qsizetype end = text.indexOf(QLatin1Char('|'), start);
+                key = QStringView(text).mid(start, (end < 0 ? text.size() : end) - start);
+            }
+        }
+        if (!filterValue.isEmpty() && key != filterValue)
+            continue;
+        if (key.isEmpty())
+            continue;
+        lines.append(text);
+    }
+}
+
+} // namespace
+
+void ReadCatalogFile(const QStringList &fileNames, int keyColumn, const QString &filterValue,
+                     CatalogLines &lines, bool skipHeader, const CatalogFolders &folders) {
+    lines.clear();
+    for (const QString &name : fileNames)
+        readOneCatalog(name, keyColumn, filterValue, lines, skipHeader, folders);
+}
+
+void WriteCatalogFile(const CatalogLines &lines, int fromIndex, const QString &fileName,
+                      const CatalogFolders &folders) {
+    using platform::Folders;
+    const QString base = folders.userFolder.isEmpty() ? folders.appFolder : folders.userFolder;
+    const QString path = Folders::resolve(base, datFile(fileName));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
+    QByteArray out;
+    for (int i = std::max(0, fromIndex); i < lines.size(); ++i) {
+        out += lines.text(i).toLatin1();
+        out += "\r\n";
+    }
+    f.write(out);
+    if (!f.commit())
+        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, f.errorString()));
+}
+
+// --- Catalogs -----------------------------------------------------------------
+
+void Catalogs::LoadCatalogs(const CatalogFolders &folders) {
+    ReadCatalogFile({QStringLiteral("M_LOM.DAT")}, 7, {}, LomLines, true, folders);
+    ReadCatalogFile({QStringLiteral("JUMPERLOM.DAT")}, 7, {}, JumperLomLines, true, folders);
+    ReadCatalogFile({QStringLiteral("FREQ.DAT")}, 0, {}, FreqLines, false, folders);
+    StandardBandCount = FreqLines.size();
+    CatalogLines userBands;
+    ReadCatalogFile({QStringLiteral("OTHFREQ.DAT")}, 0, {}, userBands, false, folders);
+    for (int i = 0; i < userBands.size(); ++i)
+        FreqLines.append(userBands.text(i));
+    ReadCatalogFile({QStringLiteral("ANTENNA.DAT")}, 0, {}, AntennaLines, true, folders);
+    ReadCatalogFile({QStringLiteral("ANTENNA.DAT")}, 2, QStringLiteral("Part Number"), AntennaHeader, false, folders);
+    ReadCatalogFile({QStringLiteral("JUMPER.DAT")}, 0, {}, JumperLines, true, folders);
+    ReadCatalogFile({QStringLiteral("KORAX.DAT")}, 0, {}, FeederLines, true, folders);
+    ReadCatalogFile({QStringLiteral("SURGE.DAT")}, 0, {}, SurgeLines, true, folders);
+    ReadCatalogFile({QStringLiteral("CONNECT.DAT")}, 0, {}, ConnectorLines, true, folders);
+    ReadCatalogFile({QStringLiteral("HARDWARE.DAT")}, 0, {}, HardwareLines, true, folders);
+    ReadCatalogFile({QStringLiteral("GROUND.DAT")}, 0, {}, GroundLines, true, folders);
+    ReadCatalogFile({QStringLiteral("WEATHER.DAT")}, 0, {}, WeatherLines, true, folders);
+    ReadCatalogFile({QStringLiteral("ANTDBS.DAT")}, 2, {}, AntDbsLines, false, folders);
+    ReadCatalogFile({QStringLiteral("ANTDBS.DAT")}, 2, QStringLiteral("Part Number"), AntDbsHeader, false, folders);
+    BuildAntDbsDigest();
+}
+
+void Catalogs::BuildAntDbsDigest() {
+    AntDbsDigest.clear();
+    static const int columns[] = {0, 1, 2, 4, 9, 10, 11};
+    for (int i = 1; i < AntDbsLines.size(); ++i) {
+        CatalogLine l = AntDbsLines.at(i);
+        QStringList parts;
+        for (int c : columns)
+            parts.append(l.fieldString(c));
+        AntDbsDigest.append(parts.join(QLatin1Char('|')));
+    }
+}
+
+void Catalogs::SaveUserBands(const QStringList &userBands, const CatalogFolders &folders) {
+    CatalogLines updated(FreqLines.name());
+    for (int i = 0; i < StandardBandCount && i < FreqLines.size(); ++i)
+        updated.append(FreqLines.text(i));
+    for (const QString &b : userBands)
+        updated.append(b);
+    WriteCatalogFile(updated, StandardBandCount, QStringLiteral("OthFreq.Dat"), folders);
+    FreqLines = std::move(updated);
+}
+
+void Catalogs::SaveUserAntennas(const QStringList &rows, const CatalogFolders &folders) {
+    CatalogLines updated(AntDbsLines.name());
+    if (!AntDbsLines.isEmpty())
+        updated.append(AntDbsLines.text(0));
+    for (const QString &r : rows)
+        updated.append(r);
+    WriteCatalogFile(updated, 0, QStringLiteral("ANTDBS.DAT"), folders);
+    AntDbsLines = std::move(updated);
+    BuildAntDbsDigest();
+}
+
+QString MakeAntDbsRow(const QString &partNumber, const QString &description, const QString &gainDbi,
+                      const QString &gainDbd, const QString &vswr) {
+    for (const QString *t : {&partNumber, &description, &gainDbi, &gainDbd, &vswr}) {
+        if (t->contains(QLatin1Char('|')) || t->contains(QLatin1Char('\r')) || t->contains(QLatin1Char('\n')))
+            throw FormatError(QStringLiteral("The text \"%1\" may not contain \"|\" or a line break.").arg(*t));
+    }
+    return QStringLiteral("0|8000|") + partNumber + QStringLiteral("||") + description + QStringLiteral("|") +
+           QStringLiteral("0|0|98||") + gainDbi + QLatin1Char('|') + gainDbd + QLatin1Char('|') + vswr;
+}
+
+} // namespace vema
