@@ -23,12 +23,9 @@ public:
     // The file last loaded, "" before.
     virtual QString fileName() const = 0;
 
-    // The file the "Select Discount File" dialog starts on ("" for none).
-    virtual QString defaultDiscountFile() const { return {}; }
+    // Asks the user for a discount file (the "Select Discount File" dialog);
+    // nullopt when cancelled.
+    virtual std::optional<QString> selectDiscountFile() = 0;
 };
-
-// The "Select Discount File" dialog: an existing *.dsc file, started on
-// `defaultFile` (its folder and name) when given. nullopt when cancelled.
-std::optional<QString> SelectDiscountFile(const QString &defaultFile = {});
 
 } // namespace vema

@@ -63,6 +63,4 @@ QString TSite::SpecialInstructionsText() const { return {}; }
 void TSite::SetSpecialInstructions(const QString &) {}
 bool TSite::SetDiscountFile(const QString &) { return false; }
 
-std::optional<QString> SelectDiscountFile(const QString &) { return std::nullopt; }
-
 } // namespace vema
