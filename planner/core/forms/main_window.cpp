@@ -20,6 +20,7 @@
 #include "planner/wizard/defaults.h"
 #include "planner/wizard/forms/customize.h"
 #include "planner/wizard/forms/wizard_frame.h"
+#include "planner/wizard/forms/wizard_page.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -378,6 +379,15 @@ void TfrmMain::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
         Guarded([this] { FormShow(); });
+    // The first activation follows the first show (also where no window
+    // manager activates windows).
+    if (!activated_)
+        QTimer::singleShot(0, this, [this] {
+            if (!activated_) {
+                activated_ = true;
+                FormActivate();
+            }
+        });
 }
 
 void TfrmMain::FormShow() {
@@ -668,7 +678,6 @@ void TfrmMain::OpenDesign() {
         return;
     }
     ShowGaugeLabel(QStringLiteral("Loading..."));
-    gauge->hide();
     struct Finally {
         TfrmMain *w;
         ~Finally() {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -79,11 +80,15 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
     setObjectName(QStringLiteral("frmCustomize"));
     setWindowTitle(QStringLiteral("Custom Settings"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    QFont f(QStringLiteral("MS Sans Serif"), 8);
+    f.setStyleHint(QFont::SansSerif);
+    setFont(f);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setUsesScrollButtons(true);
+    PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     layout->addWidget(PageControl1, 1);
 
     const QStringList all{QStringLiteral("CXL4"), QStringLiteral("CXL45"), QStringLiteral("CXL5"),
@@ -210,7 +215,9 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
     connect(btnOK, &QPushButton::clicked, this, core::GuardedSlot(this, &TfrmCustomize::btnOKClick));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    resize(sizeHint().expandedTo(QSize(376, 322)));
+    // Every tab in view.
+    const int tabsWidth = PageControl1->tabBar()->sizeHint().width() + 16;
+    resize(sizeHint().expandedTo(QSize(std::max(376, tabsWidth), 322)));
     setFixedSize(size());
     core::CenterOnScreen(this);
 }
