@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -114,6 +115,9 @@ TfrmMain::TfrmMain(const CommandLine &commandLine, QWidget *parent)
 }
 
 TfrmMain::~TfrmMain() {
+    // The temporary copies of this run go with it (copies of other runs stay).
+    for (const QString &copy : std::as_const(tempCopies_))
+        QFile::remove(copy);
     if (vema::Site == site_.get())
         vema::Site = nullptr;
     // Freeing the design writes the user's settings (guarded: no error leaves here).
@@ -521,6 +525,11 @@ void TfrmMain::UpdateCommandAvailability() {
     tbLOM->setEnabled(designOn_ && w.listOfMaterials);
 }
 
+void TfrmMain::RememberTempCopy() {
+    if (!site_->TempFile.isEmpty())
+        tempCopies_.insert(site_->TempFile);
+}
+
 void TfrmMain::ShowGaugeLabel(const QString &text) {
     lblGauge->setText(text);
     lblGauge->show();
@@ -623,6 +632,7 @@ void TfrmMain::PageEdit(PageId page) {
             ~Hide() { w->HideGaugeLabel(); }
         } hide{this};
         SaveToTemp(*site_);
+        RememberTempCopy();
     }
 
     struct ButtonsOn {
@@ -690,6 +700,7 @@ void TfrmMain::OpenDesign() {
         if (commandLine_.FileFromCommandLine && !commandLine_.CommandLineFile.isEmpty()) {
             HourGlass hourglass;
             OpenSiteFile(*site_, commandLine_.CommandLineFile);
+            RememberTempCopy();
             AfterLoading();
         } else {
             platform::FileDialogOptions o;
@@ -701,6 +712,7 @@ void TfrmMain::OpenDesign() {
             if (file && !file->isEmpty() && *file != site_->FileName) {
                 HourGlass hourglass;
                 OpenSiteFile(*site_, *file);
+                RememberTempCopy();
                 AfterLoading();
             }
         }
@@ -736,9 +748,6 @@ void TfrmMain::AfterLoading() {
     if (site_->QuikQuote) {
         DesignButtons(false);
         tbLOM->setEnabled(static_cast<bool>(LaterWindows().listOfMaterials));
-        miSave->setEnabled(true);
-        miSaveAs->setEnabled(true);
-        tbSave->setEnabled(true);
     } else {
         DesignButtons(true);
     }
@@ -762,6 +771,7 @@ void TfrmMain::miSaveClick() {
         if (a == Answer::Yes) {
             HourGlass hourglass;
             SaveSiteFile(*site_, site_->FileName);
+            RememberTempCopy();
         } else if (!SaveAs()) {
             return;
         }
@@ -809,6 +819,7 @@ bool TfrmMain::SaveAs() {
         }
         HourGlass hourglass;
         SaveSiteFile(*site_, *file);
+        RememberTempCopy();
         return true;
     }
 }
@@ -828,6 +839,7 @@ bool TfrmMain::CloseQuery() {
     if (editState_ != 3 && isRealFileName(site_->FileName)) {
         HourGlass hourglass;
         SaveSiteFile(*site_, site_->FileName);
+        RememberTempCopy();
     } else if (!SaveAs()) {
         return false; // nothing was saved: the design stays
     }

@@ -15,6 +15,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 #include <map>
 #include <memory>
@@ -142,6 +143,7 @@ private:
     void OpenListOfMaterials();
     bool NewDesignAvailable(bool quikQuote) const;
     void UpdateCommandAvailability();
+    void RememberTempCopy();
     void MarkUnits(int units);
     void ChangeUnits(int units);
     void ShowGaugeLabel(const QString &text);
@@ -157,6 +159,7 @@ private:
     bool shown_ = false;
     bool activated_ = false;
     std::map<QPushButton *, wizard::PageId> pageButtons_;
+    QSet<QString> tempCopies_;
 };
 
 } // namespace vema::core
