@@ -2,6 +2,7 @@
 
 #include "common/platform/folders.h"
 #include "common/platform/ini_file.h"
+#include "common/platform/prompt.h"
 #include "common/platform/registry.h"
 
 #include <QFileInfo>
@@ -29,6 +30,13 @@ QString TUserSettings::DiscountEditorProgram() {
 
 bool TUserSettings::ProgramDiscountFileExists() {
     return !platform::Folders::findAppFile(QStringLiteral("VEMA.DSC")).isEmpty();
+}
+
+bool TUserSettings::CheckProgramFiles() const {
+    if (DiscountEditor || ProgramDiscountFileExists())
+        return true;
+    platform::prompt().error(QStringLiteral("File VEMA.DSC not found. Unable to load."));
+    return false;
 }
 
 void TUserSettings::Load() {

@@ -34,6 +34,10 @@ struct TUserSettings {
     static QString DiscountEditorProgram();
     // The program's own discount file "VEMA.DSC" is there (the user's copy or the shipped one).
     static bool ProgramDiscountFileExists();
+    // Without the discount editor the program needs "VEMA.DSC": when it is
+    // missing, says "File VEMA.DSC not found. Unable to load." and returns
+    // false (the program stops).
+    bool CheckProgramFiles() const;
 };
 
 } // namespace vema

@@ -6,6 +6,7 @@
 #include "common/platform/registry.h"
 #include "planner/core/command_line.h"
 #include "planner/core/forms/form_support.h"
+#include "planner/core/forms/imp_grid.h"
 #include "planner/core/forms/main_window.h"
 #include "planner/core/forms/small_windows.h"
 #include "planner/core/program_state.h"
@@ -121,6 +122,22 @@ int main(int argc, char *argv[]) {
         wiz.StartPage(&wizard::PageClassOf<SamplePage>());
         save(&wiz, QStringLiteral("wizard"));
         wizard::WizardWindow = nullptr;
+    }
+    {
+        core::TImpGrid grid(4, 40);
+        grid.SetHeaderCol({QStringLiteral("Part Number"), QStringLiteral("Description"), QStringLiteral("Qty"),
+                           QStringLiteral("Price")});
+        grid.SetColWidth({QStringLiteral("90"), QStringLiteral("220"), QStringLiteral("50"), QStringLiteral("70")});
+        grid.SetFixedCols(0);
+        grid.Loaded();
+        for (int r = 1; r < 40; ++r) {
+            grid.SetCells(0, r, QStringLiteral("PN-%1").arg(r));
+            grid.SetCells(1, r, QStringLiteral("Row %1").arg(r));
+        }
+        grid.resize(460, 260);
+        save(&grid, QStringLiteral("grid_top"));
+        grid.scrollToBottom();
+        save(&grid, QStringLiteral("grid_scrolled"));
     }
     vema::UserSettings = nullptr;
     vema::DiscountTable = nullptr;

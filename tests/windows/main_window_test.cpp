@@ -12,6 +12,8 @@
 #include "planner/core/site_file.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
+#include "planner/lom/forms/discount_windows.h"
+#include "planner/core/forms/imp_grid.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
 #include "planner/wizard/forms/wizard_page.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -210,6 +213,48 @@ private slots:
         createMain({QStringLiteral("App=XX"), QStringLiteral("filename=") + file});
         QCOMPARE(main->site().FileState, 0);
         QVERIFY(!main->ShowStartDialog());
+    }
+
+    // --- User settings ------------------------------------------------------------------
+
+    void regionalUnitsDecideAndAreWrittenBack() {
+        env = std::make_unique<test::WindowTestEnv>();
+        env->writeFile(QStringLiteral("app/VEMA.INI"),
+                       "[General]\r\nUnits=Feet\r\nInputMode=Rire Rovir\r\nShowHints=0\r\n");
+        platform::Registry::user().writeValue(QStringLiteral("Control Panel\\International"),
+                                              QStringLiteral("iMeasure"), QStringLiteral("0"));
+        TUserSettings s;
+        s.Load();
+        QCOMPARE(s.Units, 1);
+        QVERIFY(s.InputMode);
+        QVERIFY(!s.ShowHints);
+        QVERIFY(!s.DiscountEditor);
+        s.Save();
+        const QByteArray written = env->readFile(env->path(QStringLiteral("user/VEMA.INI")));
+        QVERIFY(written.contains("Units=Metres"));
+        QVERIFY(written.contains("InputMode=Rire Rovir"));
+        QVERIFY(written.contains("ShowHints=0"));
+        platform::Registry::user().writeValue(QStringLiteral("Control Panel\\International"),
+                                              QStringLiteral("iMeasure"), QStringLiteral("1"));
+        s.Load(); // the user's copy now
+        QCOMPARE(s.Units, 0);
+    }
+
+    void programStopsWithoutItsDiscountFile() {
+        env = std::make_unique<test::WindowTestEnv>();
+        TUserSettings s;
+        s.Load();
+        env->prompt.expectMessage(QStringLiteral("File VEMA.DSC not found. Unable to load."));
+        QVERIFY(!s.CheckProgramFiles());
+        QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Error);
+        env->writeFile(QStringLiteral("app/DISCOUNT.EXE"), "editor");
+        s.Load();
+        QVERIFY(s.DiscountEditor);
+        QVERIFY(s.CheckProgramFiles());
+        QFile::remove(env->appPath(QStringLiteral("DISCOUNT.EXE")));
+        env->writeFile(QStringLiteral("app/vema.dsc"), QByteArray(16, 0));
+        s.Load();
+        QVERIFY(s.CheckProgramFiles());
     }
 
     // --- Start dialog -----------------------------------------------------------------
@@ -622,6 +667,66 @@ private slots:
             QTest::mouseClick(dlg->Comments->viewport(), Qt::LeftButton);
         });
         main->miAboutClick();
+    }
+
+    void discountsWithoutTheEditorShowTheTable() {
+        setUpProgram();
+        createMain();
+        QTimer::singleShot(0, [] {
+            auto *dlg = qobject_cast<lom::TfrmDiscount *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            QVERIFY(dlg->grdDiscount->RowCount() > 0);
+            dlg->btnOK->click();
+        });
+        main->miDiscountsClick();
+    }
+
+    void discountEditorThatCannotStart() {
+        setUpProgram();
+        createMain();
+        const QString app = env->path(QStringLiteral("app"));
+        env->writeFile(QStringLiteral("app/DISCOUNT.EXE"), "not a program");
+        platform::Folders::setAppFolder(app);
+        settings->DiscountEditor = true;
+        TDiscountSetup setup(false);
+        vema::DiscountSetup = &setup;
+        env->prompt.expectMessage(QStringLiteral("Could not run file"));
+        main->miDiscountsClick();
+        QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Information);
+        vema::DiscountSetup = nullptr;
+    }
+
+    void changeDiscountFile() {
+        setUpProgram();
+        createMain();
+        main->show();
+        const QString other = env->path(QStringLiteral("Other.dsc"));
+        QFile::copy(QStringLiteral(VEMA_SOURCE_DATA "/app/VEMA.DSC"), other);
+        env->prompt.expectOpenFile(other);
+        main->miChangeDiscountFileClick();
+        QCOMPARE(env->prompt.fileDialogs.back().title, QStringLiteral("Select Discount File"));
+        QCOMPARE(main->site().DiscountFile, other);
+        QCOMPARE(main->pnlDiscount->text(), QStringLiteral("Other.dsc"));
+        QCOMPARE(main->pnlDiscount->toolTip(), other);
+        QCOMPARE(table->FileName(), other);
+        QVERIFY(QFileInfo::exists(env->path(QStringLiteral("user/Discount.ini"))));
+        // Cancelled: nothing changes.
+        env->prompt.expectOpenFile(std::nullopt);
+        main->miChangeDiscountFileClick();
+        QCOMPARE(main->site().DiscountFile, other);
+    }
+
+    void markUp() {
+        setUpProgram();
+        createMain();
+        QTimer::singleShot(0, [] {
+            auto *dlg = qobject_cast<lom::TfrmMarkUp *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            dlg->txtMarkUp->setText(QStringLiteral("17.5"));
+            dlg->btnOK->click();
+        });
+        main->ChangeMarkUp1Click();
+        QCOMPARE(main->site().MarkUpPercent, 17.5);
     }
 
     void captionsAndHints() {

@@ -110,6 +110,18 @@ public:
     int comboChanges = 0;
 };
 
+// A page that cannot be made (its creation step fails).
+class FailingPage : public TfrmCorvaneWizardForm {
+    Q_OBJECT
+public:
+    explicit FailingPage(QWidget *parent) : TfrmCorvaneWizardForm(parent) { ++store.alive; }
+    ~FailingPage() override { --store.alive; }
+    void FormCreate() override {
+        TfrmCorvaneWizardForm::FormCreate();
+        throw vema::FileError(QStringLiteral("Cannot open file \"x.gif\"."));
+    }
+};
+
 const PageClass *A() { return &PageClassOf<PageA>(); }
 const PageClass *B() { return &PageClassOf<PageB>(); }
 const PageClass *C() { return &PageClassOf<PageC>(); }
@@ -292,6 +304,17 @@ private slots:
         page->btnNext->click();
         QCOMPARE(current(), page);
         QCOMPARE(env->prompt.asked().back().kind, vema::platform::MsgKind::Error);
+    }
+
+    void pageThatCannotBeMadeKeepsTheUserHere() {
+        start({A(), &PageClassOf<FailingPage>()});
+        TestPage *page = current();
+        env->prompt.expectMessage(QStringLiteral("Cannot open file"));
+        page->btnNext->click();
+        QCOMPARE(current(), page);
+        QVERIFY(page->isVisible());
+        flushReleased();
+        QCOMPARE(store.alive, 1);
     }
 
     void outOfRangePositionsGiveNoPage() {

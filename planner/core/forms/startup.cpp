@@ -33,10 +33,8 @@ int RunPlanner(QApplication &app, const StartOptions &options) {
     } clearGlobals;
     try {
         settings.Load();
-        if (!settings.DiscountEditor && !TUserSettings::ProgramDiscountFileExists()) {
-            platform::prompt().error(QStringLiteral("File VEMA.DSC not found. Unable to load."));
+        if (!settings.CheckProgramFiles())
             return 1;
-        }
         vema::UserSettings = &settings;
         vema::MetricUnits = settings.Units == 1;
         table.DiscountEditor = settings.DiscountEditor;

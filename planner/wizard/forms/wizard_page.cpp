@@ -63,8 +63,13 @@ TfrmCorvaneWizardForm *TfrmBytewrightForm::CreateEmbedded(const PageClass &cls, 
         page->setGeometry(panel->rect());
         panel->installEventFilter(new FillParent(page));
     }
-    core::TImpGrid::FormLoaded(page);
-    page->FormCreate();
+    try {
+        core::TImpGrid::FormLoaded(page);
+        page->FormCreate();
+    } catch (...) {
+        delete page;
+        throw;
+    }
     return page;
 }
 
@@ -200,7 +205,13 @@ void TfrmCorvaneWizardForm::btnNextClick() {
         update();
         return;
     }
-    TfrmCorvaneWizardForm *page = CreateEmbedded(*next, parentWidget());
+    TfrmCorvaneWizardForm *page = nullptr;
+    try {
+        page = CreateEmbedded(*next, parentWidget());
+    } catch (...) {
+        CurrentPage = this; // the new page could not be made: stay here
+        throw;
+    }
     CurrentPage = page;
     page->SetScreenIndex(ScreenIndex() + 1);
     close();
@@ -214,7 +225,13 @@ void TfrmCorvaneWizardForm::btnBackClick() {
         btnBack->setEnabled(false);
         return;
     }
-    TfrmCorvaneWizardForm *page = CreateEmbedded(*previous, parentWidget());
+    TfrmCorvaneWizardForm *page = nullptr;
+    try {
+        page = CreateEmbedded(*previous, parentWidget());
+    } catch (...) {
+        CurrentPage = this;
+        throw;
+    }
     CurrentPage = page;
     page->SetScreenIndex(ScreenIndex() - 1);
     close();
