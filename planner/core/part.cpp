@@ -26,6 +26,10 @@ QString FitField(const QString &text, int width) {
     return pos >= text.size() ? text : text.left(pos);
 }
 
+fmt::Currency PerMetrePrice(fmt::Currency perFoot) {
+    return fmt::toCurrency(fmt::fixed(perFoot.toDouble() / 0.3048, 2));
+}
+
 namespace {
 
 bool metric(const TSite *owner) { return owner && owner->Units == 1; }
@@ -81,8 +85,7 @@ TPart TPart::CreateFromCatalog(const CatalogLines &catalog, int category, const 
         part.CustomerPrice = {};
     } else if (category == Cat::Feeder && metric(owner)) {
         // A price per foot becomes a price per metre, to the cent.
-        const double perFoot = catalogPrice(customer, catalog, partNumber, 9).toDouble();
-        part.CustomerPrice = fmt::toCurrency(fmt::fixed(perFoot / 0.3048, 2));
+        part.CustomerPrice = PerMetrePrice(catalogPrice(customer, catalog, partNumber, 9));
     } else {
         part.CustomerPrice = catalogPrice(customer, catalog, partNumber, 9);
     }

@@ -63,6 +63,14 @@ TEST_F(Part, AMetricFeederHasItsCustomerPricePerMetre) {
     EXPECT_EQ(add("LDF4", 3).CustomerPrice, money("10"));
 }
 
+TEST(PerMetrePrice, APricePerFootBecomesOnePerMetreToTheCent) {
+    struct Case { const char *perFoot; const char *perMetre; } cases[] = {
+        {"10.00", "32.81"}, {"1", "3.28"}, {"0", "0"}, {"2.5", "8.2"}, {"0.0381", "0.13"}, // 0.125 rounds up
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PerMetrePrice(money(c.perFoot)), money(c.perMetre)) << c.perFoot;
+}
+
 TEST_F(Part, ReadBackPartsTakeTheirCatalogValuesFromTheLastMatchingLine) {
     struct Case { const char *pn; double minF; double maxF; const char *cls; const char *code; } cases[] = {
         {"DUP", 0.5, 6000, "B", "c2"}, {"ODD", 0.5, 900, "", "*"}, {"LDF4", 0, 8800, "a", "CC4"}, {"GONE", 0, 0, "", ""},
