@@ -814,6 +814,8 @@ TEST(Pictures, EveryPictureNamedIsAGifInTheGifFolder) {
         S("WALLST2.GIF"), S("NA.GIF"),
         // installation hardware page
         S("na.gif"), S("aport2.gif"), S("cold.gif"),
+        // site location page
+        S("TOWER.GIF"), S("MONOPOLE.GIF"), S("ROOFTOP.GIF"), S("PARAPET.GIF"),
     };
     for (int i = 0; i < d.cat.HardwareLines.size(); ++i)
         if (!d.cat.HardwareLines[i].field(3).isEmpty())
