@@ -74,7 +74,7 @@ bool isInteger(QStringView text) {
 }
 double num(QStringView text) { return text.toDouble(); }
 
-// The frequency window of catalog lines (Part of every band-filtered list).
+// The frequency window of every band-filtered list: the line covers the whole band.
 bool inBand(const CatalogLine &line, int low, int high) {
     return num(line.field(0)) <= low && num(line.field(1)) >= high;
 }
