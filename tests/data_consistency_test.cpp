@@ -74,7 +74,7 @@ bool isInteger(QStringView text) {
 }
 double num(QStringView text) { return text.toDouble(); }
 
-// The frequency window of catalog lines (Part of every band-filtered list).
+// The frequency window of every band-filtered list: the line covers the whole band.
 bool inBand(const CatalogLine &line, int low, int high) {
     return num(line.field(0)) <= low && num(line.field(1)) >= high;
 }
@@ -814,6 +814,8 @@ TEST(Pictures, EveryPictureNamedIsAGifInTheGifFolder) {
         S("WALLST2.GIF"), S("NA.GIF"),
         // installation hardware page
         S("na.gif"), S("aport2.gif"), S("cold.gif"),
+        // site location page
+        S("TOWER.GIF"), S("MONOPOLE.GIF"), S("ROOFTOP.GIF"), S("PARAPET.GIF"),
     };
     for (int i = 0; i < d.cat.HardwareLines.size(); ++i)
         if (!d.cat.HardwareLines[i].field(3).isEmpty())
