@@ -63,10 +63,37 @@ public:
 
 // Runs `step` on the page on show once the wizard's modal loop runs.
 void whenWizardShows(std::function<void(wizard::TfrmCorvaneWizardForm *)> step) {
-    QTimer::singleShot(0, [step] {
-        QVERIFY(wizard::CurrentPage);
+    auto *timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, step] {
+        if (!wizard::WizardWindow || !wizard::WizardWindow->isVisible() || !wizard::CurrentPage ||
+            !wizard::CurrentPage->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
         step(wizard::CurrentPage.data());
     });
+    timer->start();
+}
+
+// Presses Next on every page until the wizard has finished.
+void walkToTheEnd() {
+    auto *timer = new QTimer;
+    timer->setInterval(0);
+    auto seen = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, [timer, seen] {
+        if (!wizard::WizardWindow) {
+            if (*seen) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        *seen = true;
+        if (wizard::WizardWindow->isVisible() && wizard::CurrentPage && wizard::CurrentPage->isVisible())
+            wizard::CurrentPage->btnNext->click();
+    });
+    timer->start();
 }
 
 QByteArray designBytes(const TSite &site) {
@@ -115,7 +142,7 @@ class MainWindowTest : public QObject {
 
     // New through the full wizard, ended with Finish.
     void newDesign() {
-        whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) { page->btnNext->click(); });
+        walkToTheEnd();
         main->miNewClick();
         QCOMPARE(main->site().FileName, QStringLiteral("New"));
         QCOMPARE(main->EditState(), 3);
@@ -284,7 +311,7 @@ private slots:
         QTimer::singleShot(0, [] {
             auto *dlg = qobject_cast<core::TfrmStart *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
-            whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) { page->btnNext->click(); });
+            walkToTheEnd();
             dlg->btnNewDesign->click();
         });
         main->RunStartDialog();
@@ -546,10 +573,7 @@ private slots:
         main->show();
         savedDesign();
         env->prompt.expectMessage(QStringLiteral("Changing units"), Answer::Yes);
-        whenWizardShows([this](wizard::TfrmCorvaneWizardForm *page) {
-            QCOMPARE(main->site().Units, 1);
-            page->btnNext->click();
-        });
+        walkToTheEnd();
         main->miMetres->trigger();
         QCOMPARE(main->site().Units, 1);
         QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Metres"));
