@@ -190,12 +190,12 @@ bool TDiscounts::LoadFromFile(const QString &name) {
     return true;
 }
 
-void TDiscounts::OpenFile(const QString &name, bool discountEditor) {
+void TDiscounts::OpenFile(const QString &name) {
     if (!name.isEmpty() && name == fileName_)
         return;
     QString chosen = name;
     if (!IsDiscountFile(chosen)) {
-        if (!discountEditor) {
+        if (!DiscountEditor) {
             chosen = ProgramDiscountFile();
             if (chosen.isEmpty())
                 throw FileError(QStringLiteral(
@@ -207,12 +207,19 @@ void TDiscounts::OpenFile(const QString &name, bool discountEditor) {
                                                QLatin1Char('"') +
                                                QStringLiteral(" not found. You must select the ") +
                                                QStringLiteral("discount file to use."));
-            chosen = SelectDiscountFile(nullptr);
+            chosen = SelectDiscountFile(Setup);
         }
     }
     if (!chosen.isEmpty() && chosen == fileName_)
         return;
     LoadFromFile(chosen);
+}
+
+std::optional<QString> TDiscounts::selectDiscountFile() {
+    const QString chosen = SelectDiscountFile(Setup);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
 }
 
 DiscountFileData TDiscounts::Data() const {

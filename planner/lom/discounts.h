@@ -13,6 +13,9 @@
 //   8+160N+256M  8       reserved value, kept as read
 //
 // The file is exactly 16 + 160N + 256M bytes long; anything else is refused.
+#include "planner/core/discount_lookup.h"
+#include "planner/core/site_file.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -26,6 +29,8 @@ class IniFile;
 }
 
 namespace vema {
+
+class TDiscountSetup;
 
 // One discount category.
 struct TDiscount {
@@ -56,10 +61,18 @@ DiscountFileData ParseDiscountFile(const QByteArray &bytes, const QString &fileN
 QByteArray SerializeDiscountFile(const DiscountFileData &data);
 
 // The discount table: one entry per category in file order, looked up by code
-// without regard to letter case, the first entry of a code winning.
-class TDiscounts {
+// without regard to letter case, the first entry of a code winning. The site
+// model prices its parts through it and loads the design's file into it.
+class TDiscounts : public DiscountLookup, public DesignDiscountFile {
 public:
     TDiscounts() = default;
+
+    // The edition: with the discount editor the user chooses discount files
+    // freely; without it the program's own files are used. Fixed at start-up.
+    bool DiscountEditor = false;
+    // The global discount set-up (discount-editor edition only), which presets
+    // the file question; not owned.
+    const TDiscountSetup *Setup = nullptr;
 
     int Count() const { return static_cast<int>(items_.size()); }
     const TDiscount &Item(int index) const { return items_.at(static_cast<size_t>(index)); }
@@ -92,13 +105,21 @@ public:
     // `FileName`) as it was. Percents outside 0 to 100 are shown as a warning.
     bool LoadFromFile(const QString &name);
 
-    // The discount file a design names, as used when the design is read.
+    // The discount file a design names, as used when the design is read
+    // (ReadSite).
     // Nothing happens when `name` is the table's file. A name that is not an
     // existing ".dsc" file is replaced: without the discount editor by the
     // program's own "VEMA.DSC" (error when that is missing too); with it, the
     // user is told and picks a file (`SelectDiscountFile`; nothing is loaded
     // when the choice is cancelled).
-    void OpenFile(const QString &name, bool discountEditor);
+    void OpenFile(const QString &name);
+
+    // --- DiscountLookup / DesignDiscountFile -------------------------------
+    std::optional<double> percentFor(const QString &discountClass) const override { return PercentOf(discountClass); }
+    bool loadFromFile(const QString &fileName) override { return LoadFromFile(fileName); }
+    QString fileName() const override { return fileName_; }
+    std::optional<QString> selectDiscountFile() override;
+    void openDesignDiscountFile(const QString &name) override { OpenFile(name); }
 
     // Writes the table as a discount file (written beside, then renamed).
     void SaveToFile(const QString &name) const;

@@ -221,28 +221,28 @@ TEST_F(Discounts, OpenFileOfTheLoadedFileDoesNothing) {
     const QString f = standardFile();
     ASSERT_TRUE(t.LoadFromFile(f));
     QFile::remove(f); // would fail if read again
-    t.OpenFile(f, false);
+    t.OpenFile(f);
     EXPECT_EQ(t.Count(), 4);
 }
 
 TEST_F(Discounts, OpenFileWithoutTheEditorFallsBackOnTheProgramsFile) {
     const QString own = standardFile();
     TDiscounts t;
-    t.OpenFile(QStringLiteral("C:\\Program Files\\Corvane\\VEMA\\OLD.DSC"), false);
+    t.OpenFile(QStringLiteral("C:\\Program Files\\Corvane\\VEMA\\OLD.DSC"));
     EXPECT_EQ(t.FileName(), own);
 
     // An existing file that is not a ".dsc" file is not taken from a design.
     const QString other = writeFile(QStringLiteral("elsewhere/prices.dat"),
                                     DscBuilder().categories({}).notes({}).done());
     TDiscounts u;
-    u.OpenFile(other, false);
+    u.OpenFile(other);
     EXPECT_EQ(u.FileName(), own);
 }
 
 TEST_F(Discounts, OpenFileWithoutTheEditorAndWithoutTheProgramsFileIsAnError) {
     TDiscounts t;
     try {
-        t.OpenFile(QStringLiteral("/nowhere/x.dsc"), false);
+        t.OpenFile(QStringLiteral("/nowhere/x.dsc"));
         FAIL() << "no error";
     } catch (const FileError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("The file VEMA.DSC cannot be found. \nThis file must be in the same "
@@ -256,7 +256,8 @@ TEST_F(Discounts, OpenFileWithTheEditorAsksForAnotherFile) {
     prompt.expectMessage(QStringLiteral("Discount file \"/nowhere/x.dsc\" not found. You must select the discount file to use."));
     prompt.expectOpenFile(chosen);
     TDiscounts t;
-    t.OpenFile(QStringLiteral("/nowhere/x.dsc"), true);
+    t.DiscountEditor = true;
+    t.OpenFile(QStringLiteral("/nowhere/x.dsc"));
     EXPECT_EQ(t.FileName(), chosen);
     EXPECT_EQ(prompt.fileDialogs.at(0).title, QStringLiteral("Select Discount File"));
 }
@@ -265,7 +266,8 @@ TEST_F(Discounts, OpenFileWithTheEditorCancelledLoadsNothing) {
     prompt.expectMessage(QStringLiteral("not found"));
     prompt.expectOpenFile(std::nullopt);
     TDiscounts t;
-    t.OpenFile(QStringLiteral("/nowhere/x.dsc"), true);
+    t.DiscountEditor = true;
+    t.OpenFile(QStringLiteral("/nowhere/x.dsc"));
     EXPECT_FALSE(t.Loaded());
     EXPECT_TRUE(t.FileName().isEmpty());
 }

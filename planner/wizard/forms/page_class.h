@@ -1,0 +1,63 @@
+#pragma once
+// Page classes of the wizard. The wizard keeps a list of page classes, not of
+// pages: a page is created from its class when the user arrives on it. A class
+// is identified by the address of its PageClass object.
+//
+// The drivers of the main window name the pages they need by PageId; a page
+// class becomes available to them once it is registered under its id
+// (RegisterPageClass, usually from the Register... function of the page's
+// subsystem that the program calls at start-up).
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace vema::wizard {
+
+class TfrmCorvaneWizardForm;
+
+struct PageClass {
+    QString name; // the form class name, e.g. "TfrmAntennaWizard"
+    std::function<TfrmCorvaneWizardForm *(QWidget *parent)> create;
+};
+
+// The class object of a page form T (one per type).
+template <class T> const PageClass &PageClassOf() {
+    static const PageClass cls{QString::fromLatin1(T::staticMetaObject.className()),
+                               [](QWidget *parent) -> TfrmCorvaneWizardForm * { return new T(parent); }};
+    return cls;
+}
+
+// Every page the drivers of the main window start or list.
+enum class PageId {
+    // Site design, in the order of a new design.
+    SiteFrequency,
+    Antenna,
+    SiteLocation,
+    Jumpers, // transmission-line configuration
+    TopJumper,
+    BottomJumper,
+    MainFeeder,
+    Hardware,
+    LegMount,
+    Gps,
+    Configuration,
+    Congratulations,
+    // Repeater site designer.
+    RepeaterFrequency,
+    RepeaterBase,
+    RepeaterRepeater,
+    RepeaterAccessories,
+    RepeaterProcess,
+    RepeaterSystem,
+    RepeaterFinish,
+};
+
+// Registers (or, with nullptr, withdraws) the class of a page.
+void RegisterPageClass(PageId id, const PageClass *cls);
+// The registered class of a page, or nullptr while the program has none.
+const PageClass *FindPageClass(PageId id);
+
+// Registers the site design pages of this folder.
+void RegisterPlannerPages();
+
+} // namespace vema::wizard

@@ -1,0 +1,308 @@
+#include "planner/wizard/forms/wizard_page.h"
+
+#include "common/platform/formats.h"
+#include "common/platform/prompt.h"
+#include "planner/core/forms/form_support.h"
+#include "planner/core/forms/imp_grid.h"
+#include "planner/wizard/forms/page_class.h"
+#include "planner/wizard/forms/wizard_frame.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+namespace vema::wizard {
+
+namespace {
+
+// Keeps an embedded page the size of its panel.
+class FillParent : public QObject {
+public:
+    explicit FillParent(QWidget *page) : QObject(page), page_(page) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Resize && watched == page_->parentWidget())
+            page_->setGeometry(page_->parentWidget()->rect());
+        return false;
+    }
+
+private:
+    QWidget *page_;
+};
+
+int roundProduct(double value) { return static_cast<int>(fmt::roundHalfEven(value)); }
+
+} // namespace
+
+// --- TfrmBytewrightForm ---------------------------------------------------------
+
+TfrmBytewrightForm::TfrmBytewrightForm(QWidget *parent) : QWidget(parent) {
+    QFont f(QStringLiteral("MS Sans Serif"), 8);
+    f.setStyleHint(QFont::SansSerif);
+    setFont(f);
+    resize(521, 377);
+}
+
+TfrmCorvaneWizardForm *TfrmBytewrightForm::CreateEmbedded(const PageClass &cls, QWidget *panel) {
+    TfrmCorvaneWizardForm *page = cls.create(panel);
+    page->hide();
+    if (page->parentWidget() != panel)
+        page->setParent(panel);
+    page->setWindowFlags(Qt::Widget);
+    page->hide();
+    if (panel) {
+        page->setGeometry(panel->rect());
+        panel->installEventFilter(new FillParent(page));
+    }
+    core::TImpGrid::FormLoaded(page);
+    page->FormCreate();
+    return page;
+}
+
+// --- TfrmBytewrightWizardForm -----------------------------------------------------
+
+TfrmBytewrightWizardForm::TfrmBytewrightWizardForm(QWidget *parent) : TfrmBytewrightForm(parent) {
+    resize(568, 435);
+
+    img1 = new QLabel(this);
+    img1->setObjectName(QStringLiteral("img1"));
+    img1->setGeometry(8, 2, 32, 32);
+    img1->setScaledContents(false);
+
+    Panel4 = new QWidget(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setFixedHeight(29);
+    auto *layout = new QHBoxLayout(Panel4);
+    layout->setContentsMargins(4, 3, 8, 3);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+
+    auto makeButton = [this](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, Panel4);
+        b->setObjectName(QLatin1String(name));
+        b->setFixedSize(75, 23);
+        return b;
+    };
+    btnBack = makeButton("btnBack", QStringLiteral("< &Back"));
+    btnBack->setEnabled(false);
+    btnNext = makeButton("btnNext", QStringLiteral("&Next >"));
+    btnCancel = makeButton("btnCancel", QStringLiteral("&Cancel"));
+    layout->addWidget(btnBack);
+    layout->addWidget(btnNext);
+    layout->addSpacing(8);
+    layout->addWidget(btnCancel);
+}
+
+void TfrmBytewrightWizardForm::SetScreenIndex(int n) {
+    screenIndex_ = n;
+    update();
+}
+
+void TfrmBytewrightWizardForm::SetTitle(const QString &text) {
+    title_ = text;
+    update();
+}
+
+void TfrmBytewrightWizardForm::resizeEvent(QResizeEvent *event) {
+    TfrmBytewrightForm::resizeEvent(event);
+    Panel4->setGeometry(0, height() - Panel4->height(), width(), Panel4->height());
+    Panel4->raise();
+}
+
+QRect TfrmBytewrightWizardForm::ClientArea() const {
+    const int top = roundProduct(0.14 * height()) + 4;
+    return QRect(0, top, width(), std::max(0, height() - Panel4->height() - top));
+}
+
+// --- TfrmCorvaneWizardForm -----------------------------------------------------------
+
+TfrmCorvaneWizardForm::TfrmCorvaneWizardForm(QWidget *parent) : TfrmBytewrightWizardForm(parent) {
+    pnlHint = new QLabel(Panel4);
+    pnlHint->setObjectName(QStringLiteral("pnlHint"));
+    pnlHint->setFixedSize(231, 23);
+    pnlHint->setFrameShape(QFrame::Panel);
+    pnlHint->setFrameShadow(QFrame::Sunken);
+    pnlHint->setTextFormat(Qt::PlainText);
+    static_cast<QHBoxLayout *>(Panel4->layout())->insertWidget(0, pnlHint);
+
+    core::SetHint(btnBack, QStringLiteral("Move Back "));
+    core::SetHint(btnNext, QStringLiteral("Move Forward"));
+    core::SetHint(btnCancel, QStringLiteral("Cancel Site Creation"));
+    btnNext->setDefault(true);
+
+    connect(btnNext, &QPushButton::clicked, this, [this] { Run([this] { btnNextClick(); }); });
+    connect(btnBack, &QPushButton::clicked, this, [this] { Run([this] { btnBackClick(); }); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { Run([this] { btnCancelClick(); }); });
+}
+
+TfrmCorvaneWizardForm::~TfrmCorvaneWizardForm() = default;
+
+void TfrmCorvaneWizardForm::Run(const std::function<void()> &handler) { core::Guarded(handler); }
+
+const PageClass *TfrmCorvaneWizardForm::NextPageClass() const {
+    return WizardWindow ? WizardWindow->PageAt(ScreenIndex() + 1) : nullptr;
+}
+
+const PageClass *TfrmCorvaneWizardForm::PreviousPageClass() const {
+    return WizardWindow ? WizardWindow->PageAt(ScreenIndex() - 1) : nullptr;
+}
+
+void TfrmCorvaneWizardForm::ShowStatusHint() {
+    if (pnlHint)
+        pnlHint->setText(core::ApplicationHint());
+}
+
+QString TfrmCorvaneWizardForm::ScreenText() const {
+    const int pages = WizardWindow ? WizardWindow->PageCount() : 0;
+    return QStringLiteral("Wizard - Screen ") + QString::number(ScreenIndex() + 1) + QStringLiteral(" of ") +
+           QString::number(pages);
+}
+
+void TfrmCorvaneWizardForm::FormCreate() {
+    core::SetApplicationHintHandler(this, [this] { ShowStatusHint(); });
+    core::InstallHintStyle();
+}
+
+void TfrmCorvaneWizardForm::FormShow() {
+    btnBack->setEnabled(PreviousPageClass() != nullptr);
+    if (NextPageClass()) {
+        btnNext->setText(QStringLiteral("&Next >"));
+    } else {
+        core::SetHint(btnNext, QStringLiteral("|Finish system design."));
+        btnNext->setText(QStringLiteral("&Finish"));
+    }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void TfrmCorvaneWizardForm::btnNextClick() {
+    CurrentPage = nullptr;
+    if (btnNext->text() != QLatin1String("&Next >")) {
+        close();
+        if (WizardWindow)
+            WizardWindow->done(mrOk);
+        return;
+    }
+    const PageClass *next = NextPageClass();
+    if (!next) {
+        // The list ended under this page: stay, and offer Finish.
+        CurrentPage = this;
+        btnNext->setText(QStringLiteral("&Finish"));
+        update();
+        return;
+    }
+    TfrmCorvaneWizardForm *page = CreateEmbedded(*next, parentWidget());
+    CurrentPage = page;
+    page->SetScreenIndex(ScreenIndex() + 1);
+    close();
+}
+
+void TfrmCorvaneWizardForm::btnBackClick() {
+    CurrentPage = nullptr;
+    const PageClass *previous = PreviousPageClass();
+    if (!previous) {
+        CurrentPage = this;
+        btnBack->setEnabled(false);
+        return;
+    }
+    TfrmCorvaneWizardForm *page = CreateEmbedded(*previous, parentWidget());
+    CurrentPage = page;
+    page->SetScreenIndex(ScreenIndex() - 1);
+    close();
+}
+
+void TfrmCorvaneWizardForm::btnCancelClick() {
+    if (platform::prompt().message(platform::MsgKind::Confirmation, QStringLiteral("Exit & cancel Site Setup changes?"),
+                                   platform::Buttons::YesNo) != platform::Answer::Yes)
+        return;
+    CurrentPage = nullptr;
+    close();
+    if (WizardWindow)
+        WizardWindow->done(mrCancel);
+}
+
+void TfrmCorvaneWizardForm::FormClose() {
+    if (CurrentPage && CurrentPage != this) {
+        core::FreezePainting freeze(WizardWindow ? static_cast<QWidget *>(WizardWindow.data()) : window());
+        CurrentPage->show();
+    }
+}
+
+void TfrmCorvaneWizardForm::closeEvent(QCloseEvent *event) {
+    Run([this] { FormClose(); });
+    QWidget::closeEvent(event);
+    // Released, not destroyed at once: the handler that closed the page may
+    // still use it until it returns.
+    deleteLater();
+}
+
+void TfrmCorvaneWizardForm::showEvent(QShowEvent *event) {
+    TfrmBytewrightWizardForm::showEvent(event);
+    if (!event->spontaneous())
+        Run([this] { FormShow(); });
+}
+
+void TfrmCorvaneWizardForm::paintEvent(QPaintEvent *event) {
+    TfrmBytewrightWizardForm::paintEvent(event);
+    FormPaint();
+}
+
+void TfrmCorvaneWizardForm::FormPaint() {
+    QPainter p(this);
+    const double W = width();
+    const double H = height();
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setBrush(palette().button());
+    p.drawLine(roundProduct(0.08 * W), roundProduct(0.08 * H), roundProduct(0.97 * W), roundProduct(0.08 * H));
+
+    QFont titleFont = font();
+    titleFont.setPointSize(10);
+    titleFont.setBold(true);
+    p.setFont(titleFont);
+    const int titleHeight = QFontMetrics(titleFont).height();
+    const int titleLeft = roundProduct(0.02 * W) + img1->x() + img1->width();
+    const int titleTop = roundProduct(0.08 * H) - titleHeight - roundProduct(0.01 * H);
+    p.drawText(QRect(titleLeft, titleTop, width() - titleLeft, titleHeight), Qt::AlignLeft | Qt::AlignTop, Title());
+
+    QFont small = font();
+    small.setPointSize(8);
+    small.setBold(false);
+    p.setFont(small);
+    const QFontMetrics fm(small);
+    const int right = roundProduct(0.97 * W);
+    const QString screen = ScreenText();
+    int top = roundProduct(0.05 * H) - fm.height() - roundProduct(0.02 * H);
+    p.drawText(QRect(0, top, right, fm.height()), Qt::AlignRight | Qt::AlignTop, screen);
+
+    const QString mail = QStringLiteral("Email: ") + core::SupportEmail();
+    top = roundProduct(0.14 * H) - fm.height() - roundProduct(0.02 * H);
+    p.setPen(QColor(0, 0, 128));
+    p.drawText(QRect(0, top, right, fm.height()), Qt::AlignRight | Qt::AlignTop, mail);
+}
+
+// --- Control events raised from code -----------------------------------------------------
+
+void TfrmCorvaneWizardForm::OnRadioClick(QRadioButton *button, std::function<void()> step) {
+    connect(button, &QRadioButton::toggled, this, [this, step = std::move(step)](bool checked) {
+        if (checked)
+            Run(step);
+    });
+}
+
+void TfrmCorvaneWizardForm::OnComboChange(QComboBox *combo, std::function<void()> step) {
+    auto shared = std::make_shared<std::function<void()>>(std::move(step));
+    connect(combo, &QComboBox::activated, this, [this, shared](int) { Run(*shared); });
+    if (combo->isEditable() && combo->lineEdit())
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, shared](const QString &) { Run(*shared); });
+}
+
+} // namespace vema::wizard

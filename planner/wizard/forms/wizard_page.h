@@ -1,0 +1,120 @@
+#pragma once
+// The page forms of the wizard, in three levels:
+//
+//   TfrmBytewrightForm        a plain form that can be embedded in a panel
+//   TfrmBytewrightWizardForm  icon img1, bottom panel Panel4 with btnBack,
+//                             btnNext, btnCancel, ScreenIndex and Title
+//   TfrmCorvaneWizardForm     base of every page of both designers: hints,
+//                             status line pnlHint, the painted header and the
+//                             Next / Back / Cancel steps
+//
+// Handlers are virtual members named after the control and event; a page that
+// takes one over calls the base handler itself at the point its design says:
+//   FormCreate     after the page's controls exist (CreateEmbedded calls it)
+//   FormShow       each time the page is shown; pages call the base last
+//   btnNextClick   pages check every typed value first, write Site, then call
+//                  the base (which moves on); a failed check returns early
+//   btnBackClick, btnCancelClick, FormClose, FormPaint
+// An error raised in a handler is shown in an error box and ends that
+// handler; the user stays on the page.
+//
+// Control events raised from code: selecting a radio button (or a TRadioGroup
+// item) from code runs its click step exactly as a user's click does, when
+// the selection changes; choosing a combo-box item or setting its text from
+// code does not run its change step. Connect page logic with OnRadioClick and
+// OnComboChange (below) to get this.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace vema::wizard {
+
+struct PageClass;
+class TfrmCorvaneWizardForm;
+
+class TfrmBytewrightForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmBytewrightForm(QWidget *parent = nullptr);
+
+    // Creates a page of `cls` embedded without border in `panel`, filling it;
+    // its FormCreate has run when this returns. The page is not yet shown.
+    static TfrmCorvaneWizardForm *CreateEmbedded(const PageClass &cls, QWidget *panel);
+};
+
+class TfrmBytewrightWizardForm : public TfrmBytewrightForm {
+    Q_OBJECT
+public:
+    explicit TfrmBytewrightWizardForm(QWidget *parent = nullptr);
+
+    int ScreenIndex() const { return screenIndex_; }
+    void SetScreenIndex(int n);
+    const QString &Title() const { return title_; }
+    void SetTitle(const QString &text);
+
+    QLabel *img1;
+    QWidget *Panel4;
+    QPushButton *btnBack;
+    QPushButton *btnNext;
+    QPushButton *btnCancel;
+
+    // The area between the header and Panel4, where a page places its controls.
+    QRect ClientArea() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int screenIndex_ = 0;
+    QString title_;
+};
+
+class TfrmCorvaneWizardForm : public TfrmBytewrightWizardForm {
+    Q_OBJECT
+public:
+    explicit TfrmCorvaneWizardForm(QWidget *parent = nullptr);
+    ~TfrmCorvaneWizardForm() override;
+
+    QLabel *pnlHint; // status line
+
+    // The class of the page after / before this one in the wizard's list, or
+    // nullptr when that position is outside the list.
+    const PageClass *NextPageClass() const;
+    const PageClass *PreviousPageClass() const;
+    // Puts the application's current long hint into the status line.
+    void ShowStatusHint();
+    // The header's count: "Wizard - Screen n of m".
+    QString ScreenText() const;
+
+    // --- Handlers ------------------------------------------------------------------
+    virtual void FormCreate();
+    virtual void FormShow();
+    virtual void FormClose();
+    virtual void btnNextClick();
+    virtual void btnBackClick();
+    virtual void btnCancelClick();
+
+    // --- Control events raised from code --------------------------------------------
+    // `step` runs when the radio button becomes checked, by the user or by code.
+    void OnRadioClick(QRadioButton *button, std::function<void()> step);
+    // `step` runs when the user picks an item or types in the box; never when
+    // code sets the item or the text.
+    void OnComboChange(QComboBox *combo, std::function<void()> step);
+
+protected:
+    virtual void FormPaint();
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    // Runs a handler; an error it raises is shown and ends it.
+    void Run(const std::function<void()> &handler);
+};
+
+} // namespace vema::wizard
