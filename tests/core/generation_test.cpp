@@ -384,6 +384,14 @@ TEST_F(Generation, AntennaEntryItemBySize) {
     site->RemoveParts(Cat::EntryWeatherproofing);
     EXPECT_THROW(AddAntennaEntryItem(*site, Cat::EntryWeatherproofing, 0.625), CatalogError);
     EXPECT_TRUE(parts(Cat::EntryWeatherproofing).empty());
+    // An antenna ANTENNA.DAT does not hold gives no kit from another antenna's line.
+    site->AntennaLines = CatalogLines(Q("ANTENNA.DAT"), {row(40, {{2, "ANT9"}, {30, "ACS12"}, {32, "ACS875"}})});
+    EXPECT_THROW(AddAntennaEntryItem(*site, Cat::EntryWeatherproofing, 0.875), CatalogError);
+    EXPECT_TRUE(parts(Cat::EntryWeatherproofing).empty());
+    // Another maker's antenna takes no kit at all.
+    site->OtherMakerAntenna = true;
+    AddAntennaEntryItem(*site, Cat::EntryWeatherproofing, 0.875);
+    EXPECT_TRUE(parts(Cat::EntryWeatherproofing).empty());
 }
 
 TEST_F(Generation, AddRunConnectorItemOnItsOwn) {
