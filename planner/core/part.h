@@ -34,6 +34,10 @@ constexpr int Str200 = 200;
 // character (a surrogate pair stays whole or goes whole).
 QString FitField(const QString &text, int width);
 
+// A price per foot as a price per metre, to the cent (10.00 per foot gives
+// 32.81 per metre).
+fmt::Currency PerMetrePrice(fmt::Currency perFoot);
+
 // Offsets of the fields in the 1400-byte part record.
 namespace PartRecord {
 constexpr int Size = 1400;

@@ -289,6 +289,7 @@ private:
     std::unique_ptr<TDefault> defaults_;
     mutable QHash<QString, int> lomLastIndex_;
     mutable int lomLastIndexSize_ = -1;
+    mutable const QString *lomLastIndexFirst_ = nullptr;
 };
 
 } // namespace vema
