@@ -11,8 +11,6 @@ namespace vema {
 
 namespace {
 
-// Metres per foot.
-constexpr double FootInMetres = 0.3048;
 // The traditional (butyl tape) weatherproofing kit.
 const char *const TraditionalKit = "376504";
 
@@ -168,7 +166,7 @@ void addPart(TSite &site, const NewPart &n) {
     p.PartNumber = n.partNumber;
     p.Quantity = n.quantity;
     if (n.pricePerMetre)
-        p.ListPrice = fmt::toCurrency(fmt::fixed(p.UnitPrice().toDouble() / FootInMetres, 2));
+        p.ListPrice = PerMetrePrice(p.UnitPrice());
 }
 
 // Carries out a plan; the design is put back as it was when anything fails.
