@@ -301,27 +301,30 @@ void readOneCatalog(const QString &fileName, int keyColumn, const QString &filte
     std::vector<int> bars;
     bars.reserve(64);
 
+    // One pass over the bytes finds both the line ends and the "|" of each line.
     qsizetype start = 0;
     while (start < n) {
-        const char *nl = static_cast<const char *>(std::memchr(p + start, '\n', static_cast<size_t>(n - start)));
-        const qsizetype next = nl ? (nl - p) + 1 : n;
-        qsizetype end = nl ? nl - p : n;
+        bars.clear();
+        qsizetype i = start;
+        for (; i < n; ++i) {
+            const char c = p[i];
+            if (c == '\n')
+                break;
+            if (c == '|')
+                bars.push_back(static_cast<int>(i - start));
+        }
+        qsizetype end = i;
         if (end > start && p[end - 1] == '\r')
             --end;
         const char *line = p + start;
         const int length = static_cast<int>(end - start);
-        start = next;
+        start = i + 1;
         if (skip > 0) {
             --skip;
             continue;
         }
         if (length == 0)
             continue;
-
-        bars.clear();
-        for (const char *q = line, *stop = line + length;
-             (q = static_cast<const char *>(std::memchr(q, '|', static_cast<size_t>(stop - q)))); ++q)
-            bars.push_back(static_cast<int>(q - line));
 
         // Column 0 and the key column.
         const int col0End = bars.empty() ? length : bars.front();
