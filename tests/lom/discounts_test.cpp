@@ -349,3 +349,17 @@ TEST_F(Discounts, WriterCutsLongTextsToTheirFields) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Discounts, TheShippedDiscountFileReads) {
+    TDiscounts t;
+    ASSERT_TRUE(t.LoadFromFile(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.DSC")));
+    EXPECT_GT(t.Count(), 0);
+    const QByteArray bytes = readFile(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.DSC"));
+    EXPECT_EQ(SerializeDiscountFile(t.Data()), bytes);
+    for (const TDiscount &d : t.Items())
+        EXPECT_TRUE(d.Percent >= 0 && d.Percent <= 100) << d.Category.toStdString();
+}
+
+} // namespace
