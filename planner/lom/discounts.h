@@ -32,6 +32,8 @@ namespace vema {
 
 class TDiscountSetup;
 
+QString StartupDiscountFile();
+
 // One discount category.
 struct TDiscount {
     QString Category;    // at most 75 characters, matched against a part's discount class
@@ -113,6 +115,9 @@ public:
     // user is told and picks a file (`SelectDiscountFile`; nothing is loaded
     // when the choice is cancelled).
     void OpenFile(const QString &name);
+    // The start-up load of the edition without the discount editor: the file
+    // StartupDiscountFile() chooses.
+    void LoadStartupFile() { LoadFromFile(StartupDiscountFile()); }
 
     // --- DiscountLookup / DesignDiscountFile -------------------------------
     std::optional<double> percentFor(const QString &discountClass) const override { return PercentOf(discountClass); }

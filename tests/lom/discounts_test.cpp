@@ -292,6 +292,9 @@ TEST_F(Discounts, StartupChoiceOfTheDiscountFile) {
     const QString beta = writeDsc(QStringLiteral("app/Beta.dsc"), empty);
     writeFile(QStringLiteral("app/notes.txt"), "x");
     EXPECT_EQ(StartupDiscountFile(), beta);
+    TDiscounts t;
+    t.LoadStartupFile();
+    EXPECT_EQ(t.FileName(), beta);
 }
 
 TEST_F(Discounts, SetupReadsDefaultsAndWritesThemBack) {
