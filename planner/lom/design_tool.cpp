@@ -180,6 +180,8 @@ int exportList(const QStringList &args, const SiteEnvironment &env) {
     if (!in.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(design, in.errorString()));
     ReadSite(site, in);
+    site.FileName = QFileInfo(design).absoluteFilePath();
+    site.FileState = 1;
 
     TDiscounts discounts;
     if (discountFile.isEmpty()) {
