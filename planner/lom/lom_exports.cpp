@@ -181,7 +181,15 @@ bool SaveListWithDialog(const LomRows &rows) {
     return true;
 }
 
-QString HandOffFileName() { return platform::Folders::writableAppFile(QStringLiteral("vema.lom")); }
+QString HandOffFileName(bool fileFromCommandLine) {
+    const QString name = QStringLiteral("vema.lom");
+    if (fileFromCommandLine) {
+        const QString folder = platform::Folders::appFolder();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir() && QFileInfo(folder).isWritable())
+            return platform::Folders::resolve(folder, name);
+    }
+    return platform::Folders::writableAppFile(name);
+}
 
 QString QuotemillProgram() {
     const std::optional<QString> path =

@@ -52,9 +52,11 @@ QString AskListFileName();
 // The save dialog and the save (miSaveAsClick); false when cancelled.
 bool SaveListWithDialog(const LomRows &rows);
 
-// Where the hand-off file is written: "vema.lom" of the program folder (the
-// user's copy).
-QString HandOffFileName();
+// Where the hand-off file is written: "vema.lom" in the user's folder. When the
+// quotation program started the planner (`fileFromCommandLine`) it reads the
+// file from the program folder, so there it is written when that folder is
+// writable.
+QString HandOffFileName(bool fileFromCommandLine = false);
 
 enum class QuotemillResult {
     Started,        // the quotation program ran and ended

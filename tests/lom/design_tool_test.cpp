@@ -154,6 +154,22 @@ TEST_F(DesignTool, ShowPrintsTheSavedFieldsAndParts) {
     EXPECT_EQ(parts[1].toObject()[QStringLiteral("ListPrice")].toDouble(), 1.65);
 }
 
+TEST_F(DesignTool, ReadingADesignRebuildsItsRunsAndCatalogValues) {
+    TSite site(nullptr, false, env);
+    site.VersionText = QStringLiteral("1.0");
+    site.TempFolder = env.tempFolder;
+    OpenSiteFile(site, design);
+    ASSERT_EQ(site.Parts.size(), 4u);
+    EXPECT_EQ(site.Runs, QStringList{QStringLiteral(
+                             "CXL4-50|150|20|KORAX 1/2 in Standard Foam Coaxial Cable, Black Polyethylene Jacket")});
+    EXPECT_TRUE(site.TopConnectorRuns.isEmpty());
+    const TPart &feeder = site.Part(1);
+    EXPECT_EQ(feeder.DiscountClass, QStringLiteral("B"));
+    EXPECT_EQ(feeder.CustomerCode, QStringLiteral("VX-CCXL450"));
+    EXPECT_EQ(feeder.MaxFrequency, 2700.0);
+    EXPECT_EQ(site.Part(0).Owner, &site);
+}
+
 TEST_F(DesignTool, HelpAndVersion) {
     Result r = run({QStringLiteral("--help")});
     EXPECT_EQ(r.code, 0);

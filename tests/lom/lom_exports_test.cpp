@@ -1,4 +1,5 @@
 #include "common/platform/errors.h"
+#include "common/platform/folders.h"
 #include "common/platform/process.h"
 #include "common/platform/registry.h"
 #include "planner/lom/lom_exports.h"
@@ -134,6 +135,11 @@ TEST_F(LomExports, SaveAsAsksForTheFile) {
     EXPECT_EQ(o.title, QStringLiteral("Output File As"));
     EXPECT_EQ(o.filter, QStringLiteral("Excel (*.xls)|*.xls|Text (*.txt)|*.txt"));
     EXPECT_EQ(o.defaultExtension, QStringLiteral("xls"));
+}
+
+TEST_F(LomExports, TheHandOffFileLiesInTheUsersFolderUnlessThePeerStartedThePlanner) {
+    EXPECT_EQ(HandOffFileName(), platform::Folders::userFolder() + QStringLiteral("vema.lom"));
+    EXPECT_EQ(HandOffFileName(true), platform::Folders::appFolder() + QStringLiteral("vema.lom"));
 }
 
 class Quotemill : public LomExports {
