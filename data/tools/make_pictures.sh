@@ -337,4 +337,22 @@ pic gk-std.gif 200 180 "Standard Grounding Kit" "$(groundkit) $(t 20 30 'clamp, 
 pic gk-plus.gif 200 180 "Grounding Kit PLUS" "$(groundkit) fill gray55 rectangle 76,40 116,80 $(t 20 30 'with weatherproofing cover')"
 pic gk-earth.gif 200 180 "EARTHWELL Grounding Kit" "$(groundkit) line 40,110 40,140 line 28,140 52,140 line 32,146 48,146 $(t 20 30 'bonds to a ground electrode')"
 
+# ---- installation types (site location page) --------------------------------
+panel() { echo "fill gray85 rectangle $1,$2 $(($1 + 8)),$(($2 + 24))"; }
+pic TOWER.GIF 140 170 "Tower" "
+  fill none polygon 50,150 90,150 74,20 66,20
+  line 52,130 88,130 line 55,105 85,105 line 58,80 82,80 line 62,55 78,55
+  line 52,130 85,105 line 88,130 55,105 line 55,105 82,80 line 85,105 58,80 line 58,80 78,55 line 82,80 62,55
+  $(panel 52 22) $(panel 80 22) line 60,34 66,34 line 74,34 80,34"
+pic MONOPOLE.GIF 140 170 "Monopole" "
+  fill gray80 polygon 62,150 78,150 73,30 67,30
+  line 50,36 90,36 $(panel 44 26) $(panel 88 26)"
+pic ROOFTOP.GIF 140 170 "Roof-Top" "
+  fill gray90 rectangle 20,80 120,150
+  stroke gray50 line 30,95 50,95 line 60,95 80,95 line 90,95 110,95 line 30,120 50,120 line 60,120 80,120 line 90,120 110,120 stroke black
+  fill gray80 rectangle 66,30 72,80 $(panel 56 34) $(panel 74 34)"
+pic PARAPET.GIF 140 170 "Parapet" "
+  fill gray90 rectangle 20,70 120,150 fill gray80 rectangle 20,62 120,70
+  $(panel 14 40) line 22,52 26,52 line 26,52 26,62 $(panel 118 40) line 114,52 118,52 line 114,52 114,62"
+
 echo "pictures written to $OUT"

@@ -1,36 +1,324 @@
 #include "planner/core/part.h"
 
+#include "common/platform/errors.h"
+#include "common/platform/prompt.h"
+#include "planner/core/catalog.h"
+#include "planner/core/discount_lookup.h"
 #include "planner/core/site.h"
+#include "planner/wizard/defaults.h"
 
 namespace vema {
 
-QString FitField(const QString &text, int width) { return text.left(width); }
-
-TPart TPart::CreateFromCatalog(const CatalogLines &, int, const QString &, const QString &, TSite *owner) {
-    TPart p;
-    p.Owner = owner;
-    return p;
+QString FitField(const QString &text, int width) {
+    if (width <= 0)
+        return {};
+    // Count characters, a surrogate pair being one (it is one character of
+    // the design file's code page), and never cut a pair apart.
+    qsizetype pos = 0;
+    int count = 0;
+    while (pos < text.size() && count < width) {
+        if (text.at(pos).isHighSurrogate() && pos + 1 < text.size() && text.at(pos + 1).isLowSurrogate())
+            pos += 2;
+        else
+            pos += 1;
+        ++count;
+    }
+    return pos >= text.size() ? text : text.left(pos);
 }
-void TPart::RebuildAfterRead() {}
-void TPart::RebuildCatalogValues() {}
-QString TPart::FullDescription() const { return Description; }
-QString TPart::LengthLabelText() const { return LengthLabel; }
-double TPart::LengthPrice() const { return 0; }
-bool TPart::LengthPriceMissing() const { return lengthPriceMissing_; }
-fmt::Currency TPart::UnitPrice() const { return ListPrice; }
-double TPart::ListExtended() const { return 0; }
-double TPart::NetUnitPrice() const { return 0; }
-double TPart::NetExtended() const { return 0; }
-double TPart::CustomerExtended() const { return 0; }
-int TPart::GroundKitCount() const { return 3; }
-int TPart::HangerCount(int, int, double, double) const { return 0; }
-QString TPart::CableCode(double) { return {}; }
-QString TPart::ItemText() const { return PartNumber; }
-QString TPart::CustomerCodeText(bool) const { return {}; }
 
-TLOM TLOM::CreateScaled(const TPart &, int) { return {}; }
-TLOM TLOM::CreateCopy(const TPart &) { return {}; }
-void AddQuantity(TLOM &line, const TPart &part, int multiplier) { line.Quantity += multiplier * part.Quantity; }
+fmt::Currency PerMetrePrice(fmt::Currency perFoot) {
+    return fmt::toCurrency(fmt::fixed(perFoot.toDouble() / 0.3048, 2));
+}
+
+namespace {
+
+bool metric(const TSite *owner) {
+    return owner && owner->Units == 1;
+}
+
+// A catalog price; the error names the catalog, the part and the column.
+fmt::Currency catalogPrice(const QString &text, const CatalogLines &catalog, const QString &partNumber,
+                           int column) {
+    fmt::Currency value;
+    if (fmt::tryToCurrency(text, value))
+        return value;
+    throw ConversionError(QStringLiteral("'%1' is not a valid floating point value (%2, part %3, column %4)")
+                              .arg(text, catalog.name(), partNumber)
+                              .arg(column));
+}
+
+// The first line whose third field, followed by a "|", is the part number.
+std::optional<CatalogLine> findPartLine(const CatalogLines &catalog, const QString &partNumber) {
+    const int first = catalog.indexOf(2, partNumber);
+    if (first < 0)
+        return std::nullopt;
+    for (int i = first; i < catalog.size(); ++i) {
+        const CatalogLine line = catalog.at(i);
+        if (line.fieldCount() > 3 && line.field(2) == partNumber)
+            return line;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// --- Making parts -----------------------------------------------------------------
+
+TPart TPart::CreateFromCatalog(const CatalogLines &catalog, int category, const QString &description,
+                               const QString &partNumber, TSite *owner) {
+    TPart part;
+    part.Owner = owner;
+    const std::optional<CatalogLine> found = findPartLine(catalog, partNumber);
+    if (!found) {
+        platform::prompt().message(platform::MsgKind::Plain,
+                                   QStringLiteral("Part Number - ") + partNumber + QStringLiteral(" - ") +
+                                       description + QStringLiteral(" not found in the M_LOM.DAT"));
+        return part;
+    }
+    const CatalogLine &line = *found;
+    part.PartNumber = FitField(line.fieldString(2), Str75);
+    part.Category = category;
+    part.Description = FitField(description.isEmpty() ? line.fieldString(4) : description, Str200);
+    part.DescriptionSuffix.clear();
+    part.LengthPriced = 0;
+    part.ListPrice = catalogPrice(line.fieldString(5), catalog, partNumber, 5);
+
+    const QString customer = line.fieldString(9);
+    if (customer.isEmpty() || customer == QLatin1String("x")) {
+        part.CustomerPrice = {};
+    } else if (category == Cat::Feeder && metric(owner)) {
+        // A price per foot becomes a price per metre, to the cent.
+        part.CustomerPrice = PerMetrePrice(catalogPrice(customer, catalog, partNumber, 9));
+    } else {
+        part.CustomerPrice = catalogPrice(customer, catalog, partNumber, 9);
+    }
+
+    part.Column10 = FitField(line.fieldString(10), Str75);
+    part.Column11 = FitField(line.fieldString(11), Str75);
+    part.LengthLabel.clear();
+    part.VerticalLength = 0;
+    part.HorizontalLength = 0;
+    part.DiscountClass = line.fieldString(6);
+    double minF = 0, maxF = 0;
+    if (fmt::tryToFloat(line.fieldString(0), minF) && fmt::tryToFloat(line.fieldString(1), maxF)) {
+        part.MinFrequency = minF;
+        part.MaxFrequency = maxF;
+    } else {
+        part.MinFrequency = 0.5;
+        part.MaxFrequency = 8800;
+    }
+    part.CustomerCode = line.fieldString(8);
+    return part;
+}
+
+void TPart::RebuildCatalogValues() {
+    MinFrequency = 0;
+    MaxFrequency = 0;
+    DiscountClass.clear();
+    CustomerCode.clear();
+    if (!Owner)
+        return;
+    const std::optional<CatalogLine> line = Owner->LastLomLine(PartNumber);
+    if (!line)
+        return;
+    // An empty or unreadable frequency takes the widest window.
+    if (!fmt::tryToFloat(line->fieldString(0), MinFrequency))
+        MinFrequency = 0.5;
+    if (!fmt::tryToFloat(line->fieldString(1), MaxFrequency))
+        MaxFrequency = 8800;
+    DiscountClass = line->fieldString(6);
+    CustomerCode = line->fieldString(8);
+}
+
+void TPart::RebuildAfterRead() {
+    RebuildCatalogValues();
+    if (!Owner)
+        return;
+    const QChar bar = QLatin1Char('|');
+    if (Category == Cat::Feeder)
+        Owner->Runs.append(PartNumber + bar + fmt::general(VerticalLength) + bar +
+                           fmt::general(HorizontalLength) + bar + FullDescription());
+    else if (Category == Cat::TopConnector)
+        Owner->TopConnectorRuns.append(FullDescription() + bar + PartNumber);
+    else if (Category == Cat::BottomConnector)
+        Owner->BottomConnectorRuns.append(FullDescription() + bar + PartNumber);
+}
+
+// --- Texts ----------------------------------------------------------------------
+
+QString TPart::FullDescription() const {
+    if (DescriptionSuffix.isEmpty())
+        return FitField(Description, Str200);
+    return FitField(Description + QLatin1Char(' ') + DescriptionSuffix, Str200);
+}
+
+QString TPart::LengthLabelText() const {
+    if (LengthLabel.isEmpty())
+        return {};
+    if (!metric(Owner))
+        return LengthLabel;
+    // Written as a number first, so "2.50" and "2.5" both give "2M5".
+    double value = 0;
+    const QString text = fmt::tryToFloat(LengthLabel, value) ? fmt::general(value) : LengthLabel;
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return text + QLatin1Char('M');
+    return text.left(point) + QLatin1Char('M') + text.mid(point + 1);
+}
+
+QString TPart::ItemText() const {
+    if (LengthLabel.isEmpty())
+        return PartNumber;
+    return FitField(PartNumber + LengthLabel, 150);
+}
+
+QString TPart::CustomerCodeText(bool usePartNumber) const {
+    if (usePartNumber || CustomerCode == QLatin1String("x"))
+        return ItemText();
+    if (CustomerCode == QLatin1String("*"))
+        return QStringLiteral("<none>");
+    return CustomerCode;
+}
+
+QString TPart::CableCode(double size) {
+    const QString text = fmt::general(size);
+    if (text == QLatin1String("0.5"))
+        return QStringLiteral("CXL4");
+    if (text == QLatin1String("0.625"))
+        return QStringLiteral("CXL45");
+    if (text == QLatin1String("0.875") || text == QLatin1String("0.87") || text == QLatin1String("0.8"))
+        return QStringLiteral("CXL5");
+    if (text == QLatin1String("1.25") || text == QLatin1String("1.2"))
+        return QStringLiteral("CXL6");
+    if (text == QLatin1String("1.625") || text == QLatin1String("1.62"))
+        return QStringLiteral("CXL7");
+    if (text == QLatin1String("2.25"))
+        return QStringLiteral("CXL12");
+    return {};
+}
+
+// --- Prices -----------------------------------------------------------------------
+
+double TPart::LengthPrice() const {
+    if (summaryLine_)
+        return LengthPriced;
+    lengthPriceMissing_ = false;
+    if (LengthPriced != 1.0 || !Owner)
+        return 0;
+    // Only the part's own jumper line gives a price per length.
+    const std::optional<CatalogLine> line = FindCatalogLine(PartNumber, Owner->JumperLines);
+    if (!line) {
+        lengthPriceMissing_ = true;
+        return 0;
+    }
+    const int column = metric(Owner) ? 26 : 25;
+    double perLength = 0;
+    const QString text = line->fieldString(column);
+    if (!fmt::tryToFloat(text, perLength))
+        throw ConversionError(
+            QStringLiteral("'%1' is not a valid floating point value (%2, part %3, column %4)")
+                .arg(text, Owner->JumperLines.name(), PartNumber)
+                .arg(column));
+    return perLength * VerticalLength;
+}
+
+bool TPart::LengthPriceMissing() const {
+    if (!summaryLine_)
+        LengthPrice();
+    return lengthPriceMissing_;
+}
+
+fmt::Currency TPart::UnitPrice() const {
+    if (summaryLine_ || ListPrice.raw <= 0)
+        return ListPrice;
+    return fmt::Currency::fromDouble(ListPrice.toDouble() + LengthPrice());
+}
+
+double TPart::ListExtended() const {
+    return UnitPrice().toDouble() * Quantity;
+}
+
+double TPart::NetUnitPrice() const {
+    if (Owner && Owner->Defaults().IsCustomerEdition())
+        return (Owner->MarkUpPercent / 100 + 1) * CustomerPrice.toDouble();
+    const double unit = UnitPrice().toDouble();
+    if (!Owner || !Owner->Discounts)
+        return unit;
+    const std::optional<double> percent = Owner->Discounts->percentFor(DiscountClass);
+    if (!percent)
+        return unit;
+    return fmt::TruncateCents((1 - *percent / 100) * unit);
+}
+
+double TPart::NetExtended() const {
+    return NetUnitPrice() * Quantity;
+}
+
+double TPart::CustomerExtended() const {
+    return Quantity * CustomerPrice.toDouble();
+}
+
+// --- Quantities -------------------------------------------------------------------
+
+int TPart::GroundKitCount() const {
+    if (!Owner)
+        return 3;
+    const QString text = Owner->Defaults().NewSettings.value(QStringLiteral("cboIntervals"));
+    double interval = 0;
+    if (!fmt::tryToFloat(text, interval))
+        throw ConversionError(
+            QStringLiteral("The grounding kit interval \"cboIntervals\" of the settings is not a number "
+                           "('%1'). Please set it in Custom Settings.")
+                .arg(text));
+    // Without a usable interval only the kits at the top and bottom are counted.
+    if (!(interval > 0))
+        return 3;
+    if (VerticalLength > interval)
+        return fmt::RoundUp(VerticalLength / interval) + 3;
+    return 3;
+}
+
+int TPart::HangerCount(int kind, int side, double length, double perUnit) const {
+    static const char *const prefixes[] = {"cboStd", "cboSnap", "cboCO", "cboGF"};
+    if (!Owner || kind < 0 || kind > 3 || (side != 0 && side != 1))
+        return 0;
+    const std::optional<double> spacing =
+        Owner->Defaults().HangerSpacing(QString::fromLatin1(prefixes[kind]), CableCode(CableSize));
+    if (!spacing || !(*spacing > 0))
+        return 0;
+    // A catalog line without a usable count per ordering unit counts pieces.
+    const double unit = perUnit > 0 ? perUnit : 1;
+    return fmt::RoundUp(length / *spacing / unit);
+}
+
+// --- Summary lines ----------------------------------------------------------------
+
+TLOM TLOM::CreateScaled(const TPart &part, int multiplier) {
+    TLOM line;
+    line.Quantity = multiplier * part.Quantity;
+    line.Category = part.Category;
+    line.PartNumber = part.PartNumber;
+    line.LengthPriced = part.LengthPrice();
+    line.Description = part.FullDescription();
+    line.ListPrice = part.UnitPrice();
+    line.CustomerPrice = part.CustomerPrice;
+    line.DiscountClass = part.DiscountClass;
+    line.LengthLabel = part.LengthLabelText();
+    line.CustomerCode = part.CustomerCode;
+    line.Column10 = part.Column10;
+    line.Column11 = part.Column11;
+    line.Owner = part.Owner;
+    line.lengthPriceMissing_ = part.LengthPriceMissing();
+    return line;
+}
+
+TLOM TLOM::CreateCopy(const TPart &part) {
+    return CreateScaled(part, 1);
+}
+
+void AddQuantity(TLOM &line, const TPart &part, int multiplier) {
+    line.Quantity += multiplier * part.Quantity;
+}
 
 int SummaryList::indexOf(const QString &key) const {
     for (size_t i = 0; i < keys_.size(); ++i)
@@ -38,6 +326,7 @@ int SummaryList::indexOf(const QString &key) const {
             return static_cast<int>(i);
     return -1;
 }
+
 void SummaryList::append(const QString &key, TLOM line) {
     keys_.push_back(key);
     lines_.push_back(std::move(line));
@@ -49,6 +338,7 @@ QStringList OptionList::texts() const {
         out << i.Text;
     return out;
 }
+
 int OptionList::indexOfText(const QString &text) const {
     for (int i = 0; i < count(); ++i)
         if ((*this)[static_cast<size_t>(i)].Text == text)

@@ -1,66 +1,653 @@
 #include "planner/core/site.h"
 
+#include "build_config.h"
 #include "common/platform/errors.h"
+#include "common/platform/folders.h"
+#include "common/platform/prompt.h"
 #include "planner/core/discount_lookup.h"
 #include "planner/wizard/defaults.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
 namespace vema {
 
-SiteEnvironment SiteEnvironment::standard() { return {CatalogFolders::standard(), {}, {}, {}, {}}; }
+using platform::Folders;
+
+namespace {
+
+const QString Single = QStringLiteral("Single");
+
+// The design's band, read once per list.
+struct Band {
+    double low = 0;
+    double high = 0;
+};
+
+// Columns 0 and 1 of a catalog line hold its frequency window.
+bool fitsBand(const CatalogLine &line, const Band &band) {
+    const double low = fmt::toFloat(line.require(0));
+    const double high = fmt::toFloat(line.require(1));
+    return low <= band.low && high >= band.high;
+}
+
+// Whether the line fits, for the lists that pass over a bad line.
+bool fitsBandQuietly(const CatalogLine &line, const Band &band) {
+    double low = 0, high = 0;
+    if (!fmt::tryToFloat(line.fieldString(0), low) || !fmt::tryToFloat(line.fieldString(1), high))
+        return false;
+    return low <= band.low && high >= band.high;
+}
+
+} // namespace
+
+SiteEnvironment SiteEnvironment::standard() {
+    SiteEnvironment env;
+    env.folders = CatalogFolders::standard();
+    env.tempFolder = Folders::userFolder() + QStringLiteral("Temp/");
+    env.versionText = QStringLiteral(VEMA_VERSION_TEXT);
+    return env;
+}
 
 TSite::TSite(platform::Progress *gauge, bool quikQuote, const SiteEnvironment &env) : env_(env) {
     Gauge = gauge;
+    LoadCatalogs();
+    FileState = 0;
     QuikQuote = quikQuote;
     defaults_ = std::make_unique<TDefault>(env.shippedIni, env.userIni);
     defaults_->OwnerSite = this;
+    VersionText = env.versionText.isEmpty() ? QStringLiteral(VEMA_VERSION_TEXT) : env.versionText;
+    TempFolder = env.tempFolder.isEmpty() ? Folders::userFolder() + QStringLiteral("Temp/") : env.tempFolder;
+    if (!TempFolder.endsWith(QLatin1Char('/')))
+        TempFolder += QLatin1Char('/');
+    QDir().mkpath(TempFolder);
 }
+
 TSite::~TSite() = default;
-void TSite::LoadCatalogs() {}
-void TSite::ResetToDefaults(int) {}
-DesignState TSite::SaveState() const { return {}; }
-void TSite::RestoreState(const DesignState &) {}
-int TSite::AddPart(const QString &, const QString &, int) { return AddBlankPart(); }
+
+void TSite::LoadCatalogs() {
+    Catalogs::LoadCatalogs(env_.folders);
+    lomLastIndex_.clear();
+    lomLastIndexSize_ = -1;
+}
+
+// --- Reset and state ----------------------------------------------------------
+
+void TSite::ResetToDefaults(int category) {
+    TDefault &def = Defaults();
+    def.SaveNewSettings();
+    def.LoadSettings();
+    // Every value is read before the design changes: a bad setting leaves
+    // the design as it was.
+    const DefaultValues d = def.ReadDefaults();
+
+    FrequencyBand = static_cast<std::uint8_t>(d.Frequency);
+    AntennaConnector = FitField(d.ConnectorIdx, Str75);
+    AntennaPattern = FitField(d.PatternIdx, Str75);
+    Polarization = FitField(d.PolarizationIdx, Str75);
+    AntennaMount = FitField(d.MountIdx, Str75);
+    AntennaWeatherproofing = FitField(d.WeatherproofingAntIdx, Str75);
+    SiteLocation = static_cast<std::uint8_t>(d.SiteLocation);
+    AntennaCount = d.NumberAntenna;
+    RadioConnector = FitField(d.RadioConnect, Str75);
+    JumperUsed = static_cast<std::uint8_t>(d.JumperUsed);
+    TopJumperGrade = static_cast<std::uint8_t>(d.TopJumperGradeIdx);
+    TopConnectAttach = static_cast<std::uint8_t>(d.TopConnectAttachIdx);
+    RightAngleConnect = static_cast<std::uint8_t>(d.RightAngleConnectIdx);
+    BottomJumperGrade = static_cast<std::uint8_t>(d.BottomJumperGradeIdx);
+    BottomConnectAttach = static_cast<std::uint8_t>(d.BottomConnectAttachIdx);
+    SurgeProtection = FitField(d.SurgeProtectionIdx, Str75);
+    const QString hardware[HardwareEntryCount] = {
+        d.TypeMount, d.CableAttach, d.HardwareKit,   d.AngleAdapter, d.Hoisting,
+        d.TypeMount, d.CableAttach, d.HardwareKit,   d.AngleAdapter, d.TypeGround,
+        d.LugAttach, d.NumLugHoles, d.GroundWireLgth};
+    for (int i = 0; i < HardwareEntryCount; ++i)
+        Hardware[static_cast<size_t>(i)] = FitField(hardware[i], Str75);
+    WeatherproofingKit = FitField(d.WeatherproofingIH, Str75);
+    CableBoot = FitField(d.CableBoot, Str75);
+    CableBootQuantity = d.CableBootQuantity;
+    EntrancePlate = FitField(d.EntrancePlate, Str75);
+    EntrancePlateQuantity = d.EntrancePlateQuantity;
+    RadioOutput = d.RadioOutput;
+    CombinerLoss = d.CombinerLoss;
+
+    IntegratedEntry = false;
+    IntegratedEntryQuantity = 0;
+    FileState = 0;
+    DesignDate = fmt::dateToSerial(Today());
+    ShipMethod = QStringLiteral("Surface");
+    OtherMakerAntenna = false;
+    RoundLegMount = false;
+    SpareFlag = 0;
+    MarkUpPercent = 10.0;
+    CompanyName.clear();
+    Author.clear();
+    SiteName.clear();
+    SiteNumber.clear();
+    JobNumber.clear();
+    ProposalNo.clear();
+    ShipTo.clear();
+    LowFrequency.clear();
+    HighFrequency.clear();
+
+    RemoveParts(category);
+}
+
+DesignState TSite::SaveState() const {
+    DesignState s;
+    s.fields = static_cast<const SiteFields &>(*this);
+    s.parts.reserve(Parts.size());
+    for (const auto &p : Parts)
+        s.parts.push_back(*p);
+    s.runs = Runs;
+    s.topConnectorRuns = TopConnectorRuns;
+    s.bottomConnectorRuns = BottomConnectorRuns;
+    return s;
+}
+
+void TSite::RestoreState(const DesignState &state) {
+    static_cast<SiteFields &>(*this) = state.fields;
+    std::vector<std::unique_ptr<TPart>> parts;
+    parts.reserve(state.parts.size());
+    for (const TPart &p : state.parts) {
+        parts.push_back(std::make_unique<TPart>(p));
+        parts.back()->Owner = this;
+    }
+    Parts = std::move(parts);
+    Runs = state.runs;
+    TopConnectorRuns = state.topConnectorRuns;
+    BottomConnectorRuns = state.bottomConnectorRuns;
+}
+
+// --- Parts --------------------------------------------------------------------
+
+const CatalogLines &TSite::CatalogForCategory(int category) const {
+    if (category >= Cat::TopJumper && category <= Cat::GpsJumper)
+        return JumperLomLines;
+    if (category == Cat::OtherMakerAntenna)
+        return AntDbsLines;
+    return LomLines;
+}
+
+int TSite::AddPart(const QString &partNumber, const QString &description, int category) {
+    if (static_cast<qsizetype>(Parts.size()) >= MaxPartCount)
+        throw Error(QStringLiteral("The design already holds %1 parts, the most a design can hold. "
+                                   "Part Number %2 was not added.")
+                        .arg(MaxPartCount)
+                        .arg(partNumber));
+    auto part = std::make_unique<TPart>(
+        TPart::CreateFromCatalog(CatalogForCategory(category), category, description, partNumber, this));
+    part->Owner = this;
+    Parts.push_back(std::move(part));
+    return static_cast<int>(Parts.size()) - 1;
+}
+
 int TSite::AddBlankPart() {
+    if (static_cast<qsizetype>(Parts.size()) >= MaxPartCount)
+        throw Error(QStringLiteral("The design already holds %1 parts, the most a design can hold.")
+                        .arg(MaxPartCount));
     Parts.push_back(std::make_unique<TPart>());
     Parts.back()->Owner = this;
     return static_cast<int>(Parts.size()) - 1;
 }
-TPart &TSite::Part(int index) { return *Parts.at(static_cast<size_t>(index)); }
-const TPart &TSite::Part(int index) const { return *Parts.at(static_cast<size_t>(index)); }
-int TSite::PartCount(int) const { return 0; }
-int TSite::FirstPartIndex(int) const { return -1; }
-int TSite::IndexOfPart(const QString &) const { return -1; }
-int TSite::IndexOfPartDescribed(const QString &, const QString &) const { return -1; }
-TPart *TSite::FirstPart(int) { return nullptr; }
-const TPart *TSite::FirstPart(int) const { return nullptr; }
-void TSite::RemoveParts(int) {}
-const CatalogLines &TSite::CatalogForCategory(int) const { return LomLines; }
-std::optional<QString> TSite::firstPartNumberOfCategory(int) const { return std::nullopt; }
-void TSite::ListAntennas(OptionList &, int, int, int) const {}
-void TSite::ListFeederCables(OptionList &, int) const {}
-void TSite::ListJumpers(OptionList &, const QString &, int, const QString &, const QString &, int) const {}
-void TSite::ListConnectors(OptionList &, const QString &, const QString &, const QString &, const QString &) const {}
-void TSite::ListSurgeArrestors(OptionList &, const QString &) const {}
-void TSite::ListHardware(OptionList &, const QString &, const QString &) const {}
-void TSite::ListGroundingKits(OptionList &, const QString &, const QString &, const QString &) const {}
-void TSite::ListWeatherproofingKits(OptionList &) const {}
-QString TSite::FindWeatherKit(const QString &, const QString &, bool, int) const { return {}; }
-bool TSite::InBand(const CatalogLine &) const { return false; }
-std::optional<CatalogLine> TSite::LastLomLine(const QString &) const { return std::nullopt; }
-double TSite::CenterFrequency() const { return 0; }
-double TSite::CableLoss(double, double) const { return 0; }
-double TSite::JumperLoss(double) const { return 0; }
-QString TSite::LengthUnitName() const { return {}; }
-QString TSite::SmallUnitName() const { return {}; }
-double TSite::ToFeet(double x) const { return x; }
-double TSite::ToInches(double x) const { return x; }
-int TSite::DualFactor() const { return 1; }
-int TSite::RunCount() const { return 0; }
-int TSite::AntennaFactor() const { return 0; }
-QString TSite::CableLengthsText() const { return {}; }
-QString TSite::ConnectorName(const QString &) { return {}; }
-QString TSite::SpecialInstructionsText() const { return {}; }
-void TSite::SetSpecialInstructions(const QString &) {}
-bool TSite::SetDiscountFile(const QString &) { return false; }
+
+TPart &TSite::Part(int index) {
+    if (index < 0 || index >= static_cast<int>(Parts.size()))
+        throw Error(QStringLiteral("The design has no part number %1 (it holds %2 parts).")
+                        .arg(index)
+                        .arg(Parts.size()));
+    return *Parts[static_cast<size_t>(index)];
+}
+
+const TPart &TSite::Part(int index) const {
+    return const_cast<TSite *>(this)->Part(index);
+}
+
+int TSite::PartCount(int category) const {
+    if (category == 0)
+        return static_cast<int>(Parts.size());
+    return static_cast<int>(std::count_if(Parts.begin(), Parts.end(),
+                                          [category](const auto &p) { return p->Category == category; }));
+}
+
+int TSite::FirstPartIndex(int category) const {
+    for (size_t i = 0; i < Parts.size(); ++i)
+        if (Parts[i]->Category == category)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int TSite::IndexOfPart(const QString &partNumber) const {
+    for (size_t i = 0; i < Parts.size(); ++i)
+        if (Parts[i]->PartNumber == partNumber)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int TSite::IndexOfPartDescribed(const QString &partNumber, const QString &fullDescription) const {
+    for (size_t i = 0; i < Parts.size(); ++i)
+        if (Parts[i]->PartNumber == partNumber && Parts[i]->FullDescription() == fullDescription)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TPart *TSite::FirstPart(int category) {
+    const int i = FirstPartIndex(category);
+    return i < 0 ? nullptr : Parts[static_cast<size_t>(i)].get();
+}
+
+const TPart *TSite::FirstPart(int category) const {
+    return const_cast<TSite *>(this)->FirstPart(category);
+}
+
+void TSite::RemoveParts(int category) {
+    if (category == 0) {
+        Parts.clear();
+        return;
+    }
+    std::erase_if(Parts, [category](const auto &p) { return p->Category == category; });
+}
+
+std::optional<QString> TSite::firstPartNumberOfCategory(int category) const {
+    const TPart *p = FirstPart(category);
+    if (!p)
+        return std::nullopt;
+    return p->PartNumber;
+}
+
+// --- Option lists -------------------------------------------------------------
+
+bool TSite::InBand(const CatalogLine &line) const {
+    return fitsBand(line, Band{fmt::toFloat(LowFrequency), fmt::toFloat(HighFrequency)});
+}
+
+namespace {
+Band designBand(const TSite &site) {
+    return {fmt::toFloat(site.LowFrequency), fmt::toFloat(site.HighFrequency)};
+}
+} // namespace
+
+void TSite::ListAntennas(OptionList &items, int polarizationIndex, int patternIndex,
+                         int connectorIndex) const {
+    items.clear();
+    if (AntennaLines.isEmpty())
+        return;
+    const Band band = designBand(*this);
+    const QString pol = QString::number(polarizationIndex);
+    const QString pattern = QString::number(patternIndex);
+    const QString connector = QString::number(connectorIndex);
+    for (int i = 0; i < AntennaLines.size(); ++i) {
+        const CatalogLine line = AntennaLines.at(i);
+        // A line too short or with a frequency that is not a number is passed over.
+        if (!line.hasField(39) || !fitsBandQuietly(line, band))
+            continue;
+        if (line.field(39) == pol && line.field(38) == pattern && line.field(37) == connector)
+            items.add(line.fieldString(4), line.fieldString(2));
+    }
+}
+
+void TSite::ListFeederCables(OptionList &items, int mode) const {
+    items.clear();
+    if (FeederLines.isEmpty())
+        return;
+    const Band band = designBand(*this);
+    QString low = QStringLiteral("0.5");
+    QString high = QStringLiteral("2.25");
+    bool skip0625 = false;
+    if (mode == 0) {
+        if (BottomJumperConnector == QLatin1String("NF") || TopJumperConnector == QLatin1String("NM"))
+            high = QStringLiteral("1.625");
+        auto isUhf = [](const QString &c) { return c == QLatin1String("UM") || c == QLatin1String("UF"); };
+        if (isUhf(BottomJumperConnector) || isUhf(TopJumperConnector)) {
+            low = QStringLiteral("0.5");
+            high = QStringLiteral("0.875");
+            skip0625 = true;
+        }
+    }
+    for (int i = 0; i < FeederLines.size(); ++i) {
+        const CatalogLine line = FeederLines.at(i);
+        if (!fitsBand(line, band))
+            continue;
+        const QString size = line.require(5);
+        bool take = false;
+        switch (mode) {
+        case 0:
+            take = size >= low && size <= high && !(skip0625 && size == QLatin1String("0.625"));
+            break;
+        case 1:
+            take = size <= QLatin1String("0.875");
+            break;
+        case 2:
+            take = size >= QLatin1String("0.875") && size <= QLatin1String("1.625") &&
+                   size != QLatin1String("0.87") && size != QLatin1String("1.2") &&
+                   size != QLatin1String("1.62");
+            break;
+        case 3:
+            take = size == QLatin1String("0.875");
+            break;
+        default:
+            break;
+        }
+        if (take)
+            items.add(line.require(4), line.require(2));
+    }
+}
+
+void TSite::ListJumpers(OptionList &items, const QString &end, int grade, const QString &flexible,
+                        const QString &connectorCode, int rightAngle) const {
+    items.clear();
+    if (JumperLines.isEmpty())
+        return;
+    const Band band = designBand(*this);
+    const QString gradeText = QString::number(grade);
+    const QString angleText = QString::number(rightAngle);
+    const bool bottom = end == QLatin1String("B");
+    const bool top = end == QLatin1String("T");
+    for (int i = 0; i < JumperLines.size(); ++i) {
+        const CatalogLine line = JumperLines.at(i);
+        if (!fitsBand(line, band))
+            continue;
+        if (line.require(7) != flexible || line.require(21) != gradeText)
+            continue;
+        if (bottom && line.require(20) != connectorCode)
+            continue;
+        if (top && (line.require(19) != connectorCode || line.require(22) != angleText))
+            continue;
+        items.add(line.require(4), line.require(2));
+    }
+}
+
+void TSite::ListConnectors(OptionList &items, const QString &typeCode, const QString &connectorCode,
+                           const QString &cableSize, const QString &end) const {
+    items.clear();
+    if (ConnectorLines.isEmpty())
+        return;
+    const Band band = designBand(*this);
+    QString bottomCode = connectorCode;
+    if (PartCount(Cat::SurgeArrestor) == 0 && JumperUsed != 0) {
+        if (RadioConnector == QLatin1String("NF"))
+            bottomCode = QStringLiteral("NM");
+        else if (RadioConnector == QLatin1String("DF"))
+            bottomCode = QStringLiteral("DM");
+    }
+    for (int i = 0; i < ConnectorLines.size(); ++i) {
+        const CatalogLine line = ConnectorLines.at(i);
+        if (!fitsBand(line, band))
+            continue;
+        if (line.require(8) != cableSize)
+            continue;
+        bool take = false;
+        if (end == QLatin1String("T")) {
+            const QString description = line.require(4).toUpper();
+            take = line.require(5) == connectorCode && line.require(7) != typeCode &&
+                   !description.contains(QLatin1String("BULKHEAD")) &&
+                   !description.contains(QLatin1String("PANEL"));
+        } else if (end == QLatin1String("S")) {
+            take = line.require(6) == connectorCode && line.require(7) == typeCode;
+        } else if (end == QLatin1String("B")) {
+            take = line.require(5) == bottomCode && line.require(7) != typeCode;
+        }
+        if (take)
+            items.add(line.require(4), line.require(2));
+    }
+}
+
+void TSite::ListSurgeArrestors(OptionList &items, const QString &connectorCode) const {
+    items.clear();
+    if (SurgeLines.isEmpty())
+        return;
+    const Band band = designBand(*this);
+    for (int i = 0; i < SurgeLines.size(); ++i) {
+        const CatalogLine line = SurgeLines.at(i);
+        QString mating;
+        if (line.require(8) != QLatin1String("4")) {
+            const QString side = line.require(6);
+            if (side == QLatin1String("NM"))
+                mating = QStringLiteral("NF");
+            else if (side == QLatin1String("NF"))
+                mating = QStringLiteral("NM");
+            else if (side == QLatin1String("DF"))
+                mating = QStringLiteral("DM");
+            else
+                mating = QStringLiteral("DF");
+        } else {
+            mating = line.require(5) == QLatin1String("NM") ? QStringLiteral("NF") : QStringLiteral("DF");
+        }
+        if (mating == connectorCode && fitsBand(line, band))
+            items.add(line.require(4), line.require(2));
+    }
+}
+
+void TSite::ListHardware(OptionList &items, const QString &itemType, const QString &cableSize) const {
+    const int pnColumn = Units == 1 ? 5 : 4;
+    for (int i = 0; i < HardwareLines.size(); ++i) {
+        const CatalogLine line = HardwareLines.at(i);
+        // A line too short for this reader is passed over.
+        if (!line.hasField(pnColumn))
+            continue;
+        if (line.field(1) != itemType)
+            continue;
+        if (!cableSize.isEmpty() && line.field(0) != cableSize)
+            continue;
+        items.add(line.fieldString(2), line.fieldString(pnColumn));
+    }
+}
+
+void TSite::ListGroundingKits(OptionList &items, const QString &cableSize, const QString &wireLength,
+                              const QString &kitType) const {
+    static const char *const lugLabels[] = {"Factory One Hole Lug", "Factory Two Hole Lug",
+                                            "Field One Hole Lug", "Field Two Hole Lug"};
+    for (int i = 0; i < GroundLines.size(); ++i) {
+        const CatalogLine line = GroundLines.at(i);
+        if (line.field(0) != cableSize)
+            continue;
+        if (!wireLength.isEmpty()) {
+            if (!line.hasField(8) || line.field(1) != kitType)
+                continue;
+            if (line.field(3) != wireLength && line.field(4) != wireLength)
+                continue;
+            for (int c = 5; c <= 8; ++c)
+                if (!line.field(c).isEmpty())
+                    items.add(QString::fromLatin1(lugLabels[c - 5]), line.fieldString(c));
+        } else if (!kitType.isEmpty()) {
+            const int column = Units == 1 ? 4 : 3;
+            if (!line.hasField(column) || line.field(1) != kitType)
+                continue;
+            items.add(line.fieldString(column));
+        } else {
+            if (!line.hasField(2))
+                continue;
+            const QString name = line.fieldString(2);
+            if (items.indexOfText(name) < 0)
+                items.add(name);
+        }
+    }
+}
+
+QString TSite::FindWeatherKit(const QString &size, const QString &letter, bool integrated, int column) const {
+    const int kitColumn = integrated ? 18 : column;
+    for (int i = 0; i < WeatherLines.size(); ++i) {
+        const CatalogLine line = WeatherLines.at(i);
+        if (line.field(0) != size || line.field(3) != letter)
+            continue;
+        const QStringView kit = line.field(kitColumn);
+        if (!kit.isEmpty())
+            return kit.toString();
+    }
+    return {};
+}
+
+void TSite::ListWeatherproofingKits(OptionList &items) const {
+    const QString coldShrink = QStringLiteral("Cold Shrink Kit");
+    const QString traditional = QStringLiteral("Traditional Kit (Butyl Tape)");
+    const TPart *topJumper = FirstPart(Cat::TopJumper);
+    const TPart *arrestor = FirstPart(Cat::SurgeArrestor);
+    const bool integratedArrestor =
+        arrestor && arrestor->FullDescription().toUpper().contains(QLatin1String("INTEGRATED"));
+    for (const QString &run : Runs) {
+        const QString partNumber = SplitFields(run, QStringLiteral("|")).value(0);
+        const int index = IndexOfPart(partNumber);
+        // A run whose feeder part is not in the design has no size to look up.
+        if (index < 0)
+            continue;
+        const QString size = fmt::general(Parts[static_cast<size_t>(index)]->CableSize);
+        const int column = partNumber.startsWith(QLatin1Char('E'))   ? 5
+                           : partNumber.startsWith(QLatin1Char('F')) ? 8
+                                                                     : 7;
+        if (topJumper && !TopJumperConnector.isEmpty() &&
+            !FindWeatherKit(size, TopJumperConnector.left(1), false, column).isEmpty()) {
+            items.add(coldShrink);
+            items.add(traditional);
+            return;
+        }
+        if (arrestor && !BottomJumperConnector.isEmpty() && integratedArrestor &&
+            !FindWeatherKit(size, QStringLiteral("I"), true, column).isEmpty()) {
+            items.add(coldShrink);
+            items.add(traditional);
+            return;
+        }
+    }
+    if ((topJumper && !TopJumperConnector.isEmpty()) || (arrestor && !BottomJumperConnector.isEmpty()))
+        items.add(traditional);
+}
+
+std::optional<CatalogLine> TSite::LastLomLine(const QString &partNumber) const {
+    const QString *first = LomLines.isEmpty() ? nullptr : &LomLines.text(0);
+    if (lomLastIndexSize_ != LomLines.size() || lomLastIndexFirst_ != first) {
+        lomLastIndex_.clear();
+        lomLastIndex_.reserve(LomLines.size());
+        for (int i = 0; i < LomLines.size(); ++i)
+            lomLastIndex_.insert(LomLines.at(i).fieldString(2), i); // a later line replaces an earlier one
+        lomLastIndexSize_ = LomLines.size();
+        lomLastIndexFirst_ = first;
+    }
+    const auto it = lomLastIndex_.constFind(partNumber);
+    if (it == lomLastIndex_.cend())
+        return std::nullopt;
+    return LomLines.at(it.value());
+}
+
+// --- Derived values -------------------------------------------------------------
+
+double TSite::CenterFrequency() const {
+    return (static_cast<double>(fmt::toInt(HighFrequency)) + static_cast<double>(fmt::toInt(LowFrequency))) /
+           2;
+}
+
+double TSite::CableLoss(double a, double b) const {
+    const double f = CenterFrequency();
+    return a * std::sqrt(f) + b * f;
+}
+
+double TSite::JumperLoss(double k) const {
+    return k * std::sqrt(CenterFrequency() / 1000);
+}
+
+QString TSite::LengthUnitName() const {
+    return Units == 1 ? QStringLiteral("Metres") : QStringLiteral("Feet");
+}
+
+QString TSite::SmallUnitName() const {
+    return Units == 1 ? QStringLiteral("millimeters") : QStringLiteral("inches");
+}
+
+double TSite::ToFeet(double x) const {
+    return Units == 1 ? x / 0.3048 : x;
+}
+
+double TSite::ToInches(double x) const {
+    return Units == 1 ? x * 0.3937 : x;
+}
+
+int TSite::DualFactor() const {
+    return Polarization == Single ? 1 : 2;
+}
+
+int TSite::RunCount() const {
+    return static_cast<int>(Runs.size()) * DualFactor();
+}
+
+int TSite::AntennaFactor() const {
+    return AntennaCount * DualFactor();
+}
+
+QString TSite::CableLengthsText() const {
+    QStringList pieces;
+    const bool dual = DualFactor() == 2;
+    int n = 0;
+    for (const auto &p : Parts) {
+        if (p->Category != Cat::Feeder)
+            continue;
+        const QString length = fmt::general(p->TotalLength());
+        pieces << QString::number(++n) + QStringLiteral(" = ") +
+                      (dual ? length + QLatin1Char(',') + length : length);
+    }
+    if (pieces.isEmpty())
+        return {};
+    return QStringLiteral("Cable Lengths: ") + pieces.join(QStringLiteral("; "));
+}
+
+QString TSite::ConnectorName(const QString &code) {
+    if (code.isEmpty())
+        return {};
+    const QChar first = code.at(0);
+    const QChar second = code.size() > 1 ? code.at(1) : QChar();
+    if (first == QLatin1Char('D'))
+        return second == QLatin1Char('F') ? QStringLiteral("Type DIN Female")
+                                          : QStringLiteral("Type DIN Male");
+    if (first == QLatin1Char('M'))
+        return second == QLatin1Char('M') ? QStringLiteral("mini UHF Male")
+                                          : QStringLiteral("mini UHF Female");
+    if (first == QLatin1Char('N'))
+        return second == QLatin1Char('F') ? QStringLiteral("Type N Female") : QStringLiteral("Type N Male");
+    if (first == QLatin1Char('U'))
+        return second == QLatin1Char('F') ? QStringLiteral("UHF Female") : QStringLiteral("UHF Male");
+    return {};
+}
+
+QString TSite::SpecialInstructionsText() const {
+    return SpecialInstructions[0] + SpecialInstructions[1] + SpecialInstructions[2];
+}
+
+void TSite::SetSpecialInstructions(const QString &text) {
+    QString rest = FitField(text, 3 * Str75);
+    for (QString &piece : SpecialInstructions) {
+        piece = FitField(rest, Str75);
+        rest = rest.mid(piece.size());
+    }
+}
+
+bool TSite::SetDiscountFile(const QString &name) {
+    QString candidate = name;
+    for (;;) {
+        if (!candidate.isEmpty()) {
+            if (FitField(candidate, Str200) != candidate) {
+                platform::prompt().error(
+                    QStringLiteral(
+                        "The discount file name \"%1\" is longer than %2 characters and cannot be kept "
+                        "with the design. Please choose a discount file whose full name is shorter.")
+                        .arg(candidate)
+                        .arg(Str200));
+            } else if (QFileInfo(candidate).isFile()) {
+                try {
+                    if (Discounts)
+                        Discounts->loadFromFile(candidate);
+                    DiscountFile = candidate;
+                    return true;
+                } catch (const Error &e) {
+                    platform::prompt().error(e.message());
+                }
+            }
+        }
+        if (!Discounts)
+            return false;
+        const std::optional<QString> chosen = Discounts->selectDiscountFile();
+        if (!chosen || chosen->isEmpty())
+            return false; // the user left: the design keeps its discount file
+        candidate = *chosen;
+    }
+}
 
 } // namespace vema

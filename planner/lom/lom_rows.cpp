@@ -3,10 +3,7 @@
 #include "common/platform/errors.h"
 #include "common/platform/formats.h"
 #include "common/platform/prompt.h"
-#if __has_include("planner/core/generation.h")
 #include "planner/core/generation.h"
-#define VEMA_HAS_GENERATION 1
-#endif
 #include "planner/core/site.h"
 
 #include <cmath>
@@ -64,12 +61,10 @@ void LomRows::Fill(TSite &site) {
         appendPartRow(site.SumAccessories, i);
 }
 
-#ifdef VEMA_HAS_GENERATION
 void LomRows::ShowForSite(TSite &site) {
     BuildSummaryLists(site);
     Fill(site);
 }
-#endif
 
 void LomRows::appendPartRow(SummaryList &list, int index) {
     LomRow row;
