@@ -9,9 +9,9 @@
 namespace vema::bench {
 
 struct BenchCatalogs {
-    QString root;        // holds app/ (with DAT/), user/ and common/
+    QString root; // holds app/ (with DAT/), user/ and common/
     CatalogFolders folders;
-    QStringList files;   // every file LoadCatalogs reads, in its order (repeats included)
+    QStringList files; // every file LoadCatalogs reads, in its order (repeats included)
 };
 
 // Writes the catalog set below `root` (created when missing) and returns where
@@ -20,7 +20,7 @@ BenchCatalogs WriteBenchCatalogs(const QString &root, int lomLines = 100000);
 
 // Part numbers of the sample design that the catalogs hold.
 inline constexpr const char *kAntenna = "BA-1900-90";
-inline constexpr const char *kFeeder = "E50-7/8";         // 0.875 inch
+inline constexpr const char *kFeeder = "E50-7/8"; // 0.875 inch
 inline constexpr const char *kTopConnector = "C50-NM-T";
 inline constexpr const char *kBottomConnector = "C50-NM-B";
 inline constexpr const char *kTopJumper = "TJ-NM-DM";

@@ -17,7 +17,9 @@ namespace {
 
 using namespace vema;
 
-QString L1(const char *s) { return QString::fromLatin1(s); }
+QString L1(const char *s) {
+    return QString::fromLatin1(s);
+}
 
 // The discount table as the site model sees it.
 class TableLookup : public DiscountLookup {
@@ -68,8 +70,10 @@ struct BenchSite {
         site->BottomJumperConnector = L1("NM");
         site->LowFrequency = L1("1850");
         site->HighFrequency = L1("1990");
-        site->Runs = QStringList{QStringLiteral("%1|180|40|7/8 inch foam feeder cable").arg(L1(bench::kFeeder))};
-        site->TopConnectorRuns = QStringList{QStringLiteral("N male connector, top|%1").arg(L1(bench::kTopConnector))};
+        site->Runs =
+            QStringList{QStringLiteral("%1|180|40|7/8 inch foam feeder cable").arg(L1(bench::kFeeder))};
+        site->TopConnectorRuns =
+            QStringList{QStringLiteral("N male connector, top|%1").arg(L1(bench::kTopConnector))};
         site->BottomConnectorRuns =
             QStringList{QStringLiteral("N male connector, bottom|%1").arg(L1(bench::kBottomConnector))};
     }
@@ -106,8 +110,8 @@ struct BenchSite {
         generateAll();
         int i = 0;
         while (site->PartCount(0) < 256) {
-            const int index = site->AddPart(QStringLiteral("P%1").arg(5000 + 37 * i++, 6, 10, QLatin1Char('0')), {},
-                                            Cat::ByHand);
+            const int index = site->AddPart(
+                QStringLiteral("P%1").arg(5000 + 37 * i++, 6, 10, QLatin1Char('0')), {}, Cat::ByHand);
             site->Part(index).Quantity = 1 + i % 4;
         }
     }

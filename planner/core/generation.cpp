@@ -14,7 +14,9 @@ namespace {
 // The traditional (butyl tape) weatherproofing kit.
 const char *const TraditionalKit = "376504";
 
-QString L1(const char *text) { return QString::fromLatin1(text); }
+QString L1(const char *text) {
+    return QString::fromLatin1(text);
+}
 
 // A part a generator will add, with the values it gets after AddPart.
 struct NewPart {
@@ -38,10 +40,13 @@ struct Plan {
     std::optional<QStringList> runs, topConnectorRuns, bottomConnectorRuns;
 };
 
-bool isNoTopJumper(const TSite &site) { return site.JumperUsed == 1 || site.JumperUsed == 3; }
+bool isNoTopJumper(const TSite &site) {
+    return site.JumperUsed == 1 || site.JumperUsed == 3;
+}
 
 // The check AddPart makes, made before the design changes.
-void requireInCatalog(const TSite &site, const QString &partNumber, const QString &description, int category) {
+void requireInCatalog(const TSite &site, const QString &partNumber, const QString &description,
+                      int category) {
     if (!partNumber.isEmpty() && FindCatalogLine(partNumber, site.CatalogForCategory(category)))
         return;
     throw CatalogError(QStringLiteral("Part Number - ") + partNumber + QStringLiteral(" - ") + description +
@@ -104,7 +109,9 @@ const TPart &runFeeder(const TSite &site, int run, const QString &partNumber) {
 }
 
 // The size of a cable as the catalogs write it ("0.5", "0.875").
-QString sizeText(double size) { return fmt::general(size); }
+QString sizeText(double size) {
+    return fmt::general(size);
+}
 
 // The ANTENNA.DAT line of the design's antenna (the first antenna part).
 CatalogLine designAntennaLine(const TSite &site) {
@@ -134,8 +141,9 @@ std::optional<NewPart> planAntennaEntryItem(const TSite &site, int category, dou
     const CatalogLine antenna = designAntennaLine(site);
     const QString kit = antenna.fieldString(column);
     if (kit.isEmpty())
-        throw CatalogError(QStringLiteral("%1 has no cold shrink kit for the antenna %2 with a %3 inch cable.")
-                               .arg(site.AntennaLines.name(), antenna.fieldString(2), sizeText(cableSize)));
+        throw CatalogError(
+            QStringLiteral("%1 has no cold shrink kit for the antenna %2 with a %3 inch cable.")
+                .arg(site.AntennaLines.name(), antenna.fieldString(2), sizeText(cableSize)));
     return catalogPart(site, kit, {}, category, 1);
 }
 
@@ -150,8 +158,8 @@ NewPart planRunConnectorItem(const TSite &site, const QString &partNumber, int a
 void addPart(TSite &site, const NewPart &n) {
     const int index = site.AddPart(n.partNumber, n.description, n.category);
     if (index < 0)
-        throw CatalogError(QStringLiteral("Part Number - ") + n.partNumber + QStringLiteral(" - ") + n.description +
-                           QStringLiteral(" not found in the M_LOM.DAT"));
+        throw CatalogError(QStringLiteral("Part Number - ") + n.partNumber + QStringLiteral(" - ") +
+                           n.description + QStringLiteral(" not found in the M_LOM.DAT"));
     TPart &p = site.Part(index);
     if (n.verticalLength)
         p.VerticalLength = *n.verticalLength;
@@ -224,11 +232,13 @@ int piecesPerUnit(const TSite &site, const QString &partNumber) {
     const int column = site.Units == 1 ? 5 : 4;
     auto line = FindCatalogLineBy(partNumber, column, site.HardwareLines);
     if (!line)
-        throw CatalogError(QStringLiteral("%1 has no line for the part %2.").arg(site.HardwareLines.name(), partNumber));
+        throw CatalogError(
+            QStringLiteral("%1 has no line for the part %2.").arg(site.HardwareLines.name(), partNumber));
     int pieces = 0;
     if (!fmt::tryToInt(line->fieldString(6), pieces))
-        throw CatalogError(QStringLiteral("%1: the pieces per unit (column 6) of the part %2 is not a whole number: '%3'.")
-                               .arg(site.HardwareLines.name(), partNumber, line->fieldString(6)));
+        throw CatalogError(
+            QStringLiteral("%1: the pieces per unit (column 6) of the part %2 is not a whole number: '%3'.")
+                .arg(site.HardwareLines.name(), partNumber, line->fieldString(6)));
     return pieces;
 }
 
@@ -296,19 +306,26 @@ int clampAdapters(const TSite &site, Plan &plan, int code, const QString &size, 
 
 QString FactoryAttachmentSuffix(int attachment) {
     switch (attachment) {
-    case FirstOff: return QStringLiteral("- First Off");
-    case LastOff: return QStringLiteral("- Last Off");
-    case BothOff: return QStringLiteral("- Both");
-    default: return {};
+    case FirstOff:
+        return QStringLiteral("- First Off");
+    case LastOff:
+        return QStringLiteral("- Last Off");
+    case BothOff:
+        return QStringLiteral("- Both");
+    default:
+        return {};
     }
 }
 
 int FactoryAttachmentCount(int attachment) {
     switch (attachment) {
     case FirstOff:
-    case LastOff: return 1;
-    case BothOff: return 2;
-    default: return 0;
+    case LastOff:
+        return 1;
+    case BothOff:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -319,7 +336,8 @@ void GenerateFeederParts(TSite &site, int attachment) {
     Plan plan;
     QStringList runs = site.Runs, top = site.TopConnectorRuns, bottom = site.BottomConnectorRuns;
     if (runs.isEmpty())
-        throw Error(QStringLiteral("No main feeder run has been entered. Please choose the main feeder first."));
+        throw Error(
+            QStringLiteral("No main feeder run has been entered. Please choose the main feeder first."));
     fitRunLists(runs, top, bottom, count);
 
     if (attachment == -1) {
@@ -332,14 +350,16 @@ void GenerateFeederParts(TSite &site, int attachment) {
 
     plan.removeCategories = {Cat::Feeder, Cat::TopConnector, Cat::BottomConnector, Cat::FactoryConnector};
     if (noTopJumper) {
-        plan.removeCategories.insert(plan.removeCategories.end(),
-                                     {Cat::ConnectorWeatherproofing, Cat::AntennaEntryKit, Cat::EntryWeatherproofing});
+        plan.removeCategories.insert(
+            plan.removeCategories.end(),
+            {Cat::ConnectorWeatherproofing, Cat::AntennaEntryKit, Cat::EntryWeatherproofing});
         if (!site.OtherMakerAntenna && site.AntennaWeatherproofing == QLatin1String("Traditional")) {
             const CatalogLine antenna = designAntennaLine(site);
             const QString item = antenna.fieldString(29);
             if (item.isEmpty())
-                throw CatalogError(QStringLiteral("%1 has no connector weatherproofing item for the antenna %2.")
-                                       .arg(site.AntennaLines.name(), antenna.fieldString(2)));
+                throw CatalogError(
+                    QStringLiteral("%1 has no connector weatherproofing item for the antenna %2.")
+                        .arg(site.AntennaLines.name(), antenna.fieldString(2)));
             plan.parts.push_back(catalogPart(site, item, {}, Cat::ConnectorWeatherproofing, 1));
         }
     }
@@ -424,17 +444,26 @@ void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int h
 
         QString type = typeCode, size;
         switch (code) {
-        case 1: case 7: case 8: case 19: case 20:
+        case 1:
+        case 7:
+        case 8:
+        case 19:
+        case 20:
             break;
         case 100:
             type = L1("1");
             size = L1("0");
             break;
-        case 101: case 102:
+        case 101:
+        case 102:
             type = L1("1");
             size = L1("1");
             break;
-        case 201: case 202: case 203: case 204: case 205:
+        case 201:
+        case 202:
+        case 203:
+        case 204:
+        case 205:
             type = L1("20");
             size = QString::number(code - 200);
             break;
@@ -464,25 +493,33 @@ void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int h
             } else {
                 plan.parts[main].quantity = dual;
                 if (grips >= 2)
-                    plan.parts.push_back(catalogPart(site, firstHardwareItem(site, L1("4"), size), {}, Cat::Hardware,
-                                                     (grips - 1) * dual));
+                    plan.parts.push_back(catalogPart(site, firstHardwareItem(site, L1("4"), size), {},
+                                                     Cat::Hardware, (grips - 1) * dual));
             }
             break;
         }
-        case 5: case 16: case 17: case 18: {
+        case 5:
+        case 16:
+        case 17:
+        case 18: {
             const int n = feeder.HangerCount(ClickOnHanger, horizontal, length, perUnit);
             const int v = clickOnAdapters(site, plan, code, size, n);
             plan.parts[main].quantity = n * v;
             stop = true;
             break;
         }
-        case 6: case 10: case 13: {
+        case 6:
+        case 10:
+        case 13: {
             const int n = feeder.HangerCount(ClampHanger, horizontal, length, perUnit);
             plan.parts[main].quantity = n * static_cast<int>(site.Runs.size());
             stop = true;
             break;
         }
-        case 11: case 12: case 14: case 15: {
+        case 11:
+        case 12:
+        case 14:
+        case 15: {
             const int n = feeder.HangerCount(ClampHanger, horizontal, length, perUnit);
             const int v = clampAdapters(site, plan, code, size, n);
             plan.parts[main].quantity = n * v;
@@ -527,8 +564,9 @@ void GenerateGroundingParts(TSite &site, const QString &kitType, const QString &
         else if (!items.empty())
             item = &items.front();
         if (!item || item->partNumber().isEmpty())
-            throw CatalogError(QStringLiteral("%1 has no grounding kit of type %2 with a %3 wire for a %4 inch cable.")
-                                   .arg(site.GroundLines.name(), kitType, wireLength, size));
+            throw CatalogError(
+                QStringLiteral("%1 has no grounding kit of type %2 with a %3 wire for a %4 inch cable.")
+                    .arg(site.GroundLines.name(), kitType, wireLength, size));
         NewPart kit = catalogPart(site, item->partNumber(), {}, Cat::GroundingKit, feeder.GroundKitCount());
         kit.verticalLength = fmt::toInt(wireLength);
         plan.parts.push_back(kit);
@@ -562,7 +600,9 @@ void GenerateWeatherproofingParts(TSite &site, bool coldShrink) {
         const QString partNumber = NthField(site.Runs.at(i) + QLatin1Char('|'), 1);
         const TPart &feeder = runFeeder(site, i, partNumber);
         const QString size = sizeText(feeder.CableSize);
-        const int column = partNumber.startsWith(QLatin1Char('E')) ? 5 : partNumber.startsWith(QLatin1Char('F')) ? 8 : 7;
+        const int column = partNumber.startsWith(QLatin1Char('E'))   ? 5
+                           : partNumber.startsWith(QLatin1Char('F')) ? 8
+                                                                     : 7;
         if (topJumper && topEnd) {
             const QString kit = site.FindWeatherKit(size, site.TopJumperConnector.left(1), false, column);
             if (!kit.isEmpty()) {
@@ -597,30 +637,46 @@ void GenerateWeatherproofingParts(TSite &site, bool coldShrink) {
 
 SummaryPlace SummaryPlaceOf(TSite &site, int category) {
     switch (category) {
-    case Cat::Antenna: return {&site.SumAntennas, 1};
-    case Cat::AntennaMount: return {&site.SumAntennaMounts, 1};
-    case Cat::Feeder: return {&site.SumFeeder, 1};
+    case Cat::Antenna:
+        return {&site.SumAntennas, 1};
+    case Cat::AntennaMount:
+        return {&site.SumAntennaMounts, 1};
+    case Cat::Feeder:
+        return {&site.SumFeeder, 1};
     case Cat::TopConnector:
-    case Cat::BottomConnector: return {&site.SumRunConnectors, 1};
-    case Cat::TopJumper: return {&site.SumTopJumpers, site.AntennaFactor()};
-    case Cat::BottomJumper: return {&site.SumBottomJumpers, site.AntennaFactor()};
-    case Cat::GroundingKit: return {&site.SumGrounding, site.DualFactor()};
-    case Cat::Hardware: return {&site.SumHardware, 1};
-    case Cat::SurgeArrestor: return {&site.SumSurge, site.AntennaFactor()};
-    case Cat::EntryWeatherproofing: return {&site.SumWeatherproofing, site.AntennaFactor()};
-    case Cat::ConnectorWeatherproofing: return {&site.SumWeatherproofing, fmt::RoundUp(site.AntennaFactor() / 2.0)};
+    case Cat::BottomConnector:
+        return {&site.SumRunConnectors, 1};
+    case Cat::TopJumper:
+        return {&site.SumTopJumpers, site.AntennaFactor()};
+    case Cat::BottomJumper:
+        return {&site.SumBottomJumpers, site.AntennaFactor()};
+    case Cat::GroundingKit:
+        return {&site.SumGrounding, site.DualFactor()};
+    case Cat::Hardware:
+        return {&site.SumHardware, 1};
+    case Cat::SurgeArrestor:
+        return {&site.SumSurge, site.AntennaFactor()};
+    case Cat::EntryWeatherproofing:
+        return {&site.SumWeatherproofing, site.AntennaFactor()};
+    case Cat::ConnectorWeatherproofing:
+        return {&site.SumWeatherproofing, fmt::RoundUp(site.AntennaFactor() / 2.0)};
     case Cat::WeatherproofingKit:
-    case Cat::AntennaEntryKit: return {&site.SumWeatherproofing, 1};
+    case Cat::AntennaEntryKit:
+        return {&site.SumWeatherproofing, 1};
     case Cat::GpsCable:
     case Cat::GpsConnector:
     case Cat::GpsKit:
-    case Cat::GpsJumper: return {&site.SumGps, 1};
-    case Cat::Tools: return {&site.SumTools, 1};
+    case Cat::GpsJumper:
+        return {&site.SumGps, 1};
+    case Cat::Tools:
+        return {&site.SumTools, 1};
     case Cat::ByHand:
     case Cat::FactoryConnector:
     case Cat::AntennaExtra:
-    case Cat::HardwareExtra: return {&site.SumAccessories, 1};
-    default: return {};
+    case Cat::HardwareExtra:
+        return {&site.SumAccessories, 1};
+    default:
+        return {};
     }
 }
 
@@ -633,10 +689,10 @@ void AddSummaryLine(SummaryList &list, const QString &key, const TPart &part, in
 }
 
 void BuildSummaryLists(TSite &site) {
-    for (SummaryList *list : {&site.SumAntennas, &site.SumFeeder, &site.SumRunConnectors, &site.SumAntennaMounts,
-                              &site.SumTools, &site.SumAccessories, &site.SumWeatherproofing, &site.SumSurge,
-                              &site.SumHardware, &site.SumGrounding, &site.SumTopJumpers, &site.SumBottomJumpers,
-                              &site.SumGps})
+    for (SummaryList *list :
+         {&site.SumAntennas, &site.SumFeeder, &site.SumRunConnectors, &site.SumAntennaMounts, &site.SumTools,
+          &site.SumAccessories, &site.SumWeatherproofing, &site.SumSurge, &site.SumHardware,
+          &site.SumGrounding, &site.SumTopJumpers, &site.SumBottomJumpers, &site.SumGps})
         list->clear();
     for (const auto &part : site.Parts) {
         if (part->Category == Cat::SurgeArrestor && part->PartNumber.contains(QLatin1String("KVRS")))

@@ -14,11 +14,15 @@
 using namespace vema;
 
 // Readable texts in failure messages.
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QString &s, std::ostream *os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
-QString Q(const char *s) { return QString::fromLatin1(s); }
+QString Q(const char *s) {
+    return QString::fromLatin1(s);
+}
 
 // A catalog line of `count` columns with the given ones filled.
 QString row(int count, std::initializer_list<std::pair<int, const char *>> values) {
@@ -141,7 +145,12 @@ QStringList weatherCatalog() {
 }
 
 QStringList antennaCatalog() {
-    return {row(40, {{0, "0"}, {1, "8800"}, {2, "ANT1"}, {4, "Panel antenna"}, {29, "ATRAD"}, {30, "ACS12"},
+    return {row(40, {{0, "0"},
+                     {1, "8800"},
+                     {2, "ANT1"},
+                     {4, "Panel antenna"},
+                     {29, "ATRAD"},
+                     {30, "ACS12"},
                      {32, "ACS875"}})};
 }
 
@@ -182,7 +191,7 @@ protected:
         site = std::make_unique<TSite>(nullptr, false, env);
         site->LomLines = CatalogLines(Q("M_LOM.DAT"), partCatalog());
         site->JumperLomLines = CatalogLines(Q("JUMPERLOM.DAT"), {lom("TJ1", "Top jumper", "40.00", 71),
-                                                                  lom("BJ1", "Bottom jumper", "40.00", 72)});
+                                                                 lom("BJ1", "Bottom jumper", "40.00", 72)});
         site->FeederLines = CatalogLines(Q("KORAX.DAT"), feederCatalog());
         site->HardwareLines = CatalogLines(Q("HARDWARE.DAT"), hardwareCatalog());
         site->GroundLines = CatalogLines(Q("GROUND.DAT"), groundCatalog());
@@ -230,7 +239,9 @@ protected:
             out << QStringLiteral("%1:%2").arg(p->PartNumber).arg(p->Quantity);
         return out;
     }
-    void setting(const char *key, const char *value) { site->Defaults().NewSettings.setValue(Q(key), Q(value)); }
+    void setting(const char *key, const char *value) {
+        site->Defaults().NewSettings.setValue(Q(key), Q(value));
+    }
 
     std::unique_ptr<TSite> site;
 };
@@ -271,13 +282,19 @@ TEST_F(Generation, MetricFeederPriceIsPerMetre) {
     const auto feeders = parts(Cat::Feeder);
     ASSERT_EQ(feeders.size(), 2u);
     EXPECT_EQ(feeders[0]->ListPrice, fmt::toCurrency(Q("32.81"))); // 10.00 per foot
-    EXPECT_EQ(feeders[0]->Quantity, 70);                            // 35 m, dual
+    EXPECT_EQ(feeders[0]->Quantity, 70);                           // 35 m, dual
 }
 
 TEST_F(Generation, FactoryConnectorItemPerRunByAttachment) {
-    struct Case { int attachment; const char *polarization; int quantity; const char *suffix; } cases[] = {
-        {FirstOff, "Dual", 2, "- First Off"}, {LastOff, "Dual", 2, "- Last Off"}, {BothOff, "Dual", 4, "- Both"},
-        {FirstOff, "Single", 1, "- First Off"}, {BothOff, "Single", 2, "- Both"},
+    struct Case {
+        int attachment;
+        const char *polarization;
+        int quantity;
+        const char *suffix;
+    } cases[] = {
+        {FirstOff, "Dual", 2, "- First Off"}, {LastOff, "Dual", 2, "- Last Off"},
+        {BothOff, "Dual", 4, "- Both"},       {FirstOff, "Single", 1, "- First Off"},
+        {BothOff, "Single", 2, "- Both"},
     };
     for (const auto &c : cases) {
         site->Polarization = Q(c.polarization);
@@ -349,7 +366,10 @@ TEST_F(Generation, AnEmptyConnectorListIsNotCopiedFrom) {
 
 TEST_F(Generation, AntennaConnectorWeatherproofingWithoutTopJumper) {
     struct Case {
-        int jumperUsed; const char *weatherproofing; bool otherMaker; const char *run;
+        int jumperUsed;
+        const char *weatherproofing;
+        bool otherMaker;
+        const char *run;
         QStringList cat11, cat13;
     } cases[] = {
         {3, "Traditional", false, "E50|100|0|c", L({"ATRAD:1"}), {}},
@@ -371,13 +391,17 @@ TEST_F(Generation, AntennaConnectorWeatherproofingWithoutTopJumper) {
 }
 
 TEST_F(Generation, AntennaEntryItemBySize) {
-    struct Case { double size; const char *kit; } cases[] = {
+    struct Case {
+        double size;
+        const char *kit;
+    } cases[] = {
         {0.5, "ACS12"}, {0.375, "ACS12"}, {0.875, "ACS875"}, {0.87, nullptr}, {1.25, nullptr},
     };
     for (const auto &c : cases) {
         site->RemoveParts(Cat::EntryWeatherproofing);
         AddAntennaEntryItem(*site, Cat::EntryWeatherproofing, c.size);
-        EXPECT_EQ(quantities(Cat::EntryWeatherproofing), c.kit ? QStringList{Q(c.kit) + Q(":1")} : QStringList())
+        EXPECT_EQ(quantities(Cat::EntryWeatherproofing),
+                  c.kit ? QStringList{Q(c.kit) + Q(":1")} : QStringList())
             << c.size;
     }
     // 0.625 names column 31, which this antenna leaves empty: a clear error, nothing added.
@@ -385,7 +409,8 @@ TEST_F(Generation, AntennaEntryItemBySize) {
     EXPECT_THROW(AddAntennaEntryItem(*site, Cat::EntryWeatherproofing, 0.625), CatalogError);
     EXPECT_TRUE(parts(Cat::EntryWeatherproofing).empty());
     // An antenna ANTENNA.DAT does not hold gives no kit from another antenna's line.
-    site->AntennaLines = CatalogLines(Q("ANTENNA.DAT"), {row(40, {{2, "ANT9"}, {30, "ACS12"}, {32, "ACS875"}})});
+    site->AntennaLines =
+        CatalogLines(Q("ANTENNA.DAT"), {row(40, {{2, "ANT9"}, {30, "ACS12"}, {32, "ACS875"}})});
     EXPECT_THROW(AddAntennaEntryItem(*site, Cat::EntryWeatherproofing, 0.875), CatalogError);
     EXPECT_TRUE(parts(Cat::EntryWeatherproofing).empty());
     // Another maker's antenna takes no kit at all.
@@ -409,17 +434,23 @@ TEST_F(Generation, FeederFailuresLeaveTheDesignUnchanged) {
     GenerateFeederParts(*site, FirstOff);
     site->AntennaCount = 3;
 
-    struct Case { const char *what; std::function<void(TSite &)> change; bool conversion; } cases[] = {
+    struct Case {
+        const char *what;
+        std::function<void(TSite &)> change;
+        bool conversion;
+    } cases[] = {
         {"cable not in KORAX.DAT", [](TSite &s) { s.Runs[0] = Q("E77|150|20|gone"); }, false},
         {"cable without factory connector item", [](TSite &s) { s.Runs[0] = Q("E99|150|20|x"); }, false},
         {"length not whole", [](TSite &s) { s.Runs[1] = Q("E50|12.5|20|x"); }, true},
         {"length empty", [](TSite &s) { s.Runs[1] = Q("E50||20|x"); }, true},
         {"top connector not in the catalog", [](TSite &s) { s.TopConnectorRuns[1] = Q("t|CT77"); }, false},
         {"no bottom connector chosen", [](TSite &s) { s.BottomConnectorRuns[0] = Q("|"); }, false},
-        {"antenna kit missing", [](TSite &s) {
+        {"antenna kit missing",
+         [](TSite &s) {
              s.JumperUsed = 3;
              s.AntennaLines = CatalogLines(Q("ANTENNA.DAT"), {row(40, {{2, "ANT1"}})});
-         }, false},
+         },
+         false},
     };
     for (const auto &c : cases) {
         const QStringList runsBefore = site->Runs, topBefore = site->TopConnectorRuns,
@@ -468,11 +499,23 @@ protected:
 };
 
 TEST_F(Hardware, HoistingGripsEverySpacing) {
-    struct Case { const char *spacing; const char *polarization; int quantity; int stored; } cases[] = {
-        {"200", "Single", 1, 200}, {"60", "Single", 3, 60}, {"200", "Dual", 2, 200}, {"60", "Dual", 6, 60},
-        {"150", "Single", 1, 150}, {"149", "Single", 2, 149},
+    struct Case {
+        const char *spacing;
+        const char *polarization;
+        int quantity;
+        int stored;
+    } cases[] = {
+        {"200", "Single", 1, 200},
+        {"60", "Single", 3, 60},
+        {"200", "Dual", 2, 200},
+        {"60", "Dual", 6, 60},
+        {"150", "Single", 1, 150},
+        {"149", "Single", 2, 149},
         // Without a usable spacing: one grip per run cable.
-        {"0", "Dual", 2, 0}, {"", "Single", 1, 0}, {"-10", "Single", 1, 0}, {"x", "Single", 1, 0},
+        {"0", "Dual", 2, 0},
+        {"", "Single", 1, 0},
+        {"-10", "Single", 1, 0},
+        {"x", "Single", 1, 0},
     };
     for (const auto &c : cases) {
         design(1, c.polarization);
@@ -486,7 +529,11 @@ TEST_F(Hardware, HoistingGripsEverySpacing) {
 }
 
 TEST_F(Hardware, HoistingGripKitAddsGripsBeyondTheFirst) {
-    struct Case { const char *spacing; const char *polarization; QStringList parts; } cases[] = {
+    struct Case {
+        const char *spacing;
+        const char *polarization;
+        QStringList parts;
+    } cases[] = {
         {"60", "Single", L({"H9:1", "H4:2"})},
         {"60", "Dual", L({"H9:2", "H4:4"})},
         {"200", "Dual", L({"H9:2"})},
@@ -510,35 +557,46 @@ TEST_F(Hardware, HorizontalLengthsWhenAsked) {
 
 TEST_F(Hardware, ClickOnHangersWithAdapters) {
     // Click-on spacing 3 ft on 150 ft: 50 hangers.
-    struct Case { int runs; const char *polarization; const char *code; QStringList parts; } cases[] = {
+    struct Case {
+        int runs;
+        const char *polarization;
+        const char *code;
+        QStringList parts;
+    } cases[] = {
         // Six run cables with code 17: one four-run adapter (6 div 4) and a two-run adapter for the other 2.
         {3, "Dual", "17", L({"H17:50", "H16:50"})},
-        {2, "Dual", "17", L({"H17:50"})},          // 4 cables: one adapter, nothing left over
-        {1, "Single", "17", L({"H17:100"})},       // fewer than 4 cables: counted as 2
+        {2, "Dual", "17", L({"H17:50"})},             // 4 cables: one adapter, nothing left over
+        {1, "Single", "17", L({"H17:100"})},          // fewer than 4 cables: counted as 2
         {3, "Single", "16", L({"H16:50", "H16:50"})}, // 3 div 2, rest 1
-        {2, "Single", "18", L({"H18:150"})},       // fewer than 6 cables: counted as 3
-        {4, "Dual", "18", L({"H18:50", "H16:50"})}, // 8 cables: 1, rest 2
-        {5, "Single", "18", L({"H18:150"})},       // fewer than 6 cables: counted as 3
+        {2, "Single", "18", L({"H18:150"})},          // fewer than 6 cables: counted as 3
+        {4, "Dual", "18", L({"H18:50", "H16:50"})},   // 8 cables: 1, rest 2
+        {5, "Single", "18", L({"H18:150"})},          // fewer than 6 cables: counted as 3
         // Code 5 chooses the adapter by run count and orders the hangers only.
-        {1, "Dual", "5", L({"H5:50"})},            // 2 cables, 1 run: 16 -> 1
-        {2, "Single", "5", L({"H5:50"})},          // 2 cables: 16 -> 1
-        {3, "Single", "5", L({"H5:100"})},         // 3 cables, 3 runs: 17 -> fewer than 4: 2
-        {2, "Dual", "5", L({"H5:100"})},           // 4 cables, 2 runs: 16 -> 4 div 2
-        {3, "Dual", "5", L({"H5:50"})},            // 6 cables: 18 -> 1
-        {7, "Single", "5", L({"H5:100"})},         // 7 cables: 18 -> 1 rest 1 -> 2
+        {1, "Dual", "5", L({"H5:50"})},    // 2 cables, 1 run: 16 -> 1
+        {2, "Single", "5", L({"H5:50"})},  // 2 cables: 16 -> 1
+        {3, "Single", "5", L({"H5:100"})}, // 3 cables, 3 runs: 17 -> fewer than 4: 2
+        {2, "Dual", "5", L({"H5:100"})},   // 4 cables, 2 runs: 16 -> 4 div 2
+        {3, "Dual", "5", L({"H5:50"})},    // 6 cables: 18 -> 1
+        {7, "Single", "5", L({"H5:100"})}, // 7 cables: 18 -> 1 rest 1 -> 2
     };
     for (const auto &c : cases) {
         design(c.runs, c.polarization);
         site->RemoveParts(Cat::Hardware);
         GenerateHardwareParts(*site, Q(c.code), 0, 0);
-        EXPECT_EQ(quantities(Cat::Hardware), c.parts) << c.runs << " " << c.polarization << " code " << c.code;
+        EXPECT_EQ(quantities(Cat::Hardware), c.parts)
+            << c.runs << " " << c.polarization << " code " << c.code;
     }
 }
 
 TEST_F(Hardware, ClampHangersAndClampAdapters) {
     // Clamp spacing 5 ft on 150 ft: 30 clamps.
-    struct Case { int runs; const char *polarization; const char *code; QStringList parts; } cases[] = {
-        {3, "Single", "6", L({"H6:90"})},            // n times the number of runs
+    struct Case {
+        int runs;
+        const char *polarization;
+        const char *code;
+        QStringList parts;
+    } cases[] = {
+        {3, "Single", "6", L({"H6:90"})}, // n times the number of runs
         {3, "Dual", "13", L({"H13:90"})},
         {3, "Single", "11", L({"H11:30", "H10:30"})}, // 3 div 2, rest 1 -> type 10
         {3, "Single", "14", L({"H14:30", "H13:30"})}, // rest 1 -> type 13
@@ -551,13 +609,18 @@ TEST_F(Hardware, ClampHangersAndClampAdapters) {
         design(c.runs, c.polarization);
         site->RemoveParts(Cat::Hardware);
         GenerateHardwareParts(*site, Q(c.code), 0, 0);
-        EXPECT_EQ(quantities(Cat::Hardware), c.parts) << c.runs << " " << c.polarization << " code " << c.code;
+        EXPECT_EQ(quantities(Cat::Hardware), c.parts)
+            << c.runs << " " << c.polarization << " code " << c.code;
     }
 }
 
 TEST_F(Hardware, PerRunItemsAndLegKits) {
     // Standard spacing 3 ft on 150 ft: 50 hangers per run.
-    struct Case { const char *code; int kind; QStringList parts; } cases[] = {
+    struct Case {
+        const char *code;
+        int kind;
+        QStringList parts;
+    } cases[] = {
         {"2", 0, L({"H2:100", "H2:100"})},       // per run, dual
         {"2", 3, L({"H2:60", "H2:60"})},         // the clamp spacing (5 ft)
         {"100", 0, L({"H100:100", "H100:100"})}, // type 1, size 0
@@ -587,7 +650,11 @@ TEST_F(Hardware, MetricDesignsTakeTheMetrePartNumber) {
 TEST_F(Hardware, FailuresLeaveTheDesignUnchanged) {
     design(2, "Single");
     GenerateHardwareParts(*site, Q("2"), 0, 0);
-    struct Case { const char *what; const char *code; bool conversion; } cases[] = {
+    struct Case {
+        const char *what;
+        const char *code;
+        bool conversion;
+    } cases[] = {
         {"no item of the type", "21", false},
         {"pieces per unit not a whole number", "7", false},
         {"type code not a number", "4a", true},
@@ -634,9 +701,14 @@ TEST_F(Generation, GroundingKitsPerRun) {
     site->Polarization = Q("Single");
     runs("E50|150|20|c");
     GenerateFeederParts(*site, NeitherOff);
-    struct Case { int lug; const char *wire; const char *part; int quantity; } cases[] = {
-        {0, "24", "G1", 5}, {1, "24", "G2", 5}, {2, "24", "G4", 5}, // the empty field lug is skipped
-        {3, "24", "G1", 5}, {-1, "24", "G1", 5},                    // no such lug: the first
+    struct Case {
+        int lug;
+        const char *wire;
+        const char *part;
+        int quantity;
+    } cases[] = {
+        {0, "24", "G1", 5}, {1, "24", "G2", 5},  {2, "24", "G4", 5}, // the empty field lug is skipped
+        {3, "24", "G1", 5}, {-1, "24", "G1", 5},                     // no such lug: the first
         {2, "36", "G2", 5},
     };
     for (const auto &c : cases) {
@@ -662,7 +734,11 @@ TEST_F(Generation, GroundingFailuresLeaveTheDesignUnchanged) {
     runs("E50|150|20|c");
     GenerateFeederParts(*site, NeitherOff);
     GenerateGroundingParts(*site, Q("1"), Q("24"), 0);
-    struct Case { const char *kit; const char *wire; bool conversion; } cases[] = {
+    struct Case {
+        const char *kit;
+        const char *wire;
+        bool conversion;
+    } cases[] = {
         {"2", "24", false}, // no kit of that type
         {"1", "48", false}, // no such wire length
         {"1", "", false},
@@ -672,7 +748,8 @@ TEST_F(Generation, GroundingFailuresLeaveTheDesignUnchanged) {
         if (c.conversion)
             EXPECT_THROW(GenerateGroundingParts(*site, Q(c.kit), Q(c.wire), 0), ConversionError);
         else
-            EXPECT_THROW(GenerateGroundingParts(*site, Q(c.kit), Q(c.wire), 0), CatalogError) << c.kit << c.wire;
+            EXPECT_THROW(GenerateGroundingParts(*site, Q(c.kit), Q(c.wire), 0), CatalogError)
+                << c.kit << c.wire;
         EXPECT_EQ(snapshot(*site), before);
     }
     // A wire length that is not a whole number.
@@ -717,30 +794,39 @@ TEST_F(Weatherproofing, ColdShrinkWithNoKitForTheSecondRun) {
 
 TEST_F(Weatherproofing, Cases) {
     struct Case {
-        const char *what; QStringList runs; const char *polarization; bool topJumper; const char *arrestor;
-        const char *top; const char *bottom; bool cold; QStringList kits;
+        const char *what;
+        QStringList runs;
+        const char *polarization;
+        bool topJumper;
+        const char *arrestor;
+        const char *top;
+        const char *bottom;
+        bool cold;
+        QStringList kits;
     } cases[] = {
         {"cold, E cable", L({"E50|1|0|a", "E50|1|0|a"}), "Dual", true, nullptr, "NM", "NM", true,
          L({"WKE:2", "WKE:2"})},
         {"cold, F cable", L({"F50|1|0|a"}), "Single", true, nullptr, "NM", "NM", true, L({"WKF:1"})},
         {"cold, other cable", L({"L50|1|0|a"}), "Single", true, nullptr, "NM", "NM", true, L({"WKX:1"})},
         {"cold, no top jumper part", L({"E50|1|0|a"}), "Dual", false, nullptr, "NM", "NM", true, {}},
-        {"cold, letter without kit", L({"E50|1|0|a"}), "Dual", true, nullptr, "DM", "NM", true, L({"376504:1"})},
+        {"cold, letter without kit", L({"E50|1|0|a"}), "Dual", true, nullptr, "DM", "NM", true,
+         L({"376504:1"})},
         {"cold, integrated arrestor", L({"E50|1|0|a", "E50|1|0|a"}), "Dual", true, "SA-INT", "NM", "NM", true,
          L({"WKE:2", "WKI:2", "WKE:2", "WKI:2"})},
-        {"cold, bulkhead arrestor", L({"E50|1|0|a", "E50|1|0|a", "E50|1|0|a"}), "Single", true, "SA-BULK", "NM",
-         "NM", true, L({"WKE:1", "WKE:1", "WKE:1", "376504:2"})},
+        {"cold, bulkhead arrestor", L({"E50|1|0|a", "E50|1|0|a", "E50|1|0|a"}), "Single", true, "SA-BULK",
+         "NM", "NM", true, L({"WKE:1", "WKE:1", "WKE:1", "376504:2"})},
         {"cold, bulkhead after a top miss", L({"F15|1|0|a"}), "Dual", true, "SA-BULK", "NM", "NM", true,
          L({"376504:1"})},
-        {"cold, no bottom connector", L({"E50|1|0|a"}), "Dual", true, "SA-BULK", "NM", "", true, L({"WKE:2"})},
-        {"traditional, top connector", L({"E50|1|0|a", "E50|1|0|a", "E50|1|0|a"}), "Single", false, nullptr, "NM",
-         "", false, L({"376504:2"})},
-        {"traditional, dual", L({"E50|1|0|a", "E50|1|0|a", "E50|1|0|a"}), "Dual", false, nullptr, "NM", "", false,
-         L({"376504:3"})},
+        {"cold, no bottom connector", L({"E50|1|0|a"}), "Dual", true, "SA-BULK", "NM", "", true,
+         L({"WKE:2"})},
+        {"traditional, top connector", L({"E50|1|0|a", "E50|1|0|a", "E50|1|0|a"}), "Single", false, nullptr,
+         "NM", "", false, L({"376504:2"})},
+        {"traditional, dual", L({"E50|1|0|a", "E50|1|0|a", "E50|1|0|a"}), "Dual", false, nullptr, "NM", "",
+         false, L({"376504:3"})},
         {"traditional, bulkhead only", L({"E50|1|0|a"}), "Dual", false, "SA-BULK", "", "NM", false,
          L({"376504:1"})},
-        {"traditional, bulkhead and top count once", L({"E50|1|0|a"}), "Dual", false, "SA-BULK", "NM", "NM", false,
-         L({"376504:1"})},
+        {"traditional, bulkhead and top count once", L({"E50|1|0|a"}), "Dual", false, "SA-BULK", "NM", "NM",
+         false, L({"376504:1"})},
         {"traditional, plain arrestor", L({"E50|1|0|a"}), "Dual", false, "SA-KVRS1", "", "NM", false, {}},
         {"nothing to protect", L({"E50|1|0|a"}), "Dual", false, nullptr, "", "", false, {}},
     };
@@ -802,7 +888,13 @@ TEST_F(Summary, ListsAndMultipliers) {
     // Three dual antennas: dual factor 2, antenna factor 6.
     site->AntennaCount = 3;
     site->RemoveParts(0);
-    struct Case { const char *pn; int category; int quantity; SummaryList TSite::*list; int expected; } cases[] = {
+    struct Case {
+        const char *pn;
+        int category;
+        int quantity;
+        SummaryList TSite::*list;
+        int expected;
+    } cases[] = {
         {"ANT1", Cat::Antenna, 3, &TSite::SumAntennas, 3},
         {"MNT1", Cat::AntennaMount, 3, &TSite::SumAntennaMounts, 3},
         {"E50", Cat::Feeder, 340, &TSite::SumFeeder, 340},
@@ -823,7 +915,8 @@ TEST_F(Summary, ListsAndMultipliers) {
         {"FCI50", Cat::FactoryConnector, 4, &TSite::SumAccessories, 4},
     };
     for (const auto &c : cases) {
-        const int jumperCatalog = (c.category == Cat::TopJumper || c.category == Cat::BottomJumper) ? c.category : 0;
+        const int jumperCatalog =
+            (c.category == Cat::TopJumper || c.category == Cat::BottomJumper) ? c.category : 0;
         add(c.pn, c.category, c.quantity, jumperCatalog);
     }
     add("H2", 98, 1, Cat::Hardware); // another maker's antenna: in no list
@@ -845,8 +938,15 @@ TEST_F(Summary, ListsAndMultipliers) {
 }
 
 TEST_F(Summary, ConnectorWeatherproofingRoundsHalfTheAntennaFactorUp) {
-    struct Case { int antennas; const char *polarization; int expected; } cases[] = {
-        {1, "Single", 1}, {3, "Single", 2}, {1, "Dual", 1}, {3, "Dual", 3},
+    struct Case {
+        int antennas;
+        const char *polarization;
+        int expected;
+    } cases[] = {
+        {1, "Single", 1},
+        {3, "Single", 2},
+        {1, "Dual", 1},
+        {3, "Dual", 3},
     };
     for (const auto &c : cases) {
         site->RemoveParts(0);
