@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (written.size() != bytes.size())
             std::abort();
         const vema::DiscountFileData second = vema::ParseDiscountFile(written, QStringLiteral("again.dsc"));
-        if (vema::SerializeDiscountFile(second) != written || second.Categories.size() != first.Categories.size())
+        if (vema::SerializeDiscountFile(second) != written ||
+            second.Categories.size() != first.Categories.size())
             std::abort();
         vema::TDiscounts table;
         for (const vema::TDiscount &d : first.Categories)

@@ -25,9 +25,13 @@ public:
     using Error::Error;
 };
 
-QString programVersion() { return QStringLiteral(VEMA_VERSION_TEXT); }
+QString programVersion() {
+    return QStringLiteral(VEMA_VERSION_TEXT);
+}
 
-QJsonValue moneyJson(fmt::Currency c) { return c.toDouble(); }
+QJsonValue moneyJson(fmt::Currency c) {
+    return c.toDouble();
+}
 
 QJsonObject partJson(const TPart &p) {
     QJsonObject o;
@@ -122,7 +126,8 @@ QByteArray readDesignBytes(const QString &fileName) {
     const qsizetype limit = SiteRecord::HeaderSize + static_cast<qsizetype>(PartRecord::Size) * MaxPartCount;
     QByteArray bytes = f.read(limit + 1);
     if (bytes.size() > limit)
-        throw FileError(QStringLiteral("Unable to read file. \"%1\" is not a design file or is damaged").arg(fileName));
+        throw FileError(
+            QStringLiteral("Unable to read file. \"%1\" is not a design file or is damaged").arg(fileName));
     return bytes;
 }
 
@@ -253,7 +258,8 @@ QJsonObject SiteFileJson(const SiteFileData &data) {
     return o;
 }
 
-int RunDesignTool(const QStringList &arguments, QTextStream &out, QTextStream &err, const SiteEnvironment &env) {
+int RunDesignTool(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                  const SiteEnvironment &env) {
     const QString command = arguments.value(0);
     try {
         if (command == QLatin1String("--help") || command == QLatin1String("-h")) {

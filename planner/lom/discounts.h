@@ -120,7 +120,9 @@ public:
     void LoadStartupFile() { LoadFromFile(StartupDiscountFile()); }
 
     // --- DiscountLookup / DesignDiscountFile -------------------------------
-    std::optional<double> percentFor(const QString &discountClass) const override { return PercentOf(discountClass); }
+    std::optional<double> percentFor(const QString &discountClass) const override {
+        return PercentOf(discountClass);
+    }
     bool loadFromFile(const QString &fileName) override { return LoadFromFile(fileName); }
     QString fileName() const override { return fileName_; }
     std::optional<QString> selectDiscountFile() override;

@@ -134,8 +134,9 @@ QByteArray LomHandOffText(const LomRows &rows, const QDate &today) {
         const TLOM *line = rows.Line(r);
         if (!line)
             continue;
-        const QString unit = line->Category == Cat::Feeder ? (metres ? QStringLiteral("meter") : QStringLiteral("feet"))
-                                                           : QStringLiteral("each");
+        const QString unit = line->Category == Cat::Feeder
+                                 ? (metres ? QStringLiteral("meter") : QStringLiteral("feet"))
+                                 : QStringLiteral("each");
         out += QString::number(++n) + QLatin1Char('=') + QString::number(line->Quantity) + bar + unit + bar +
                oneField(line->PartNumber, bar) + bar + oneField(line->ItemText(), bar) + bar +
                oneField(line->FullDescription(), bar) + bar + fmt::general(line->NetUnitPrice()) + bar + CrLf;
@@ -149,7 +150,9 @@ bool IsCommaTextFileName(const QString &fileName) {
     return dot >= 0 && name.mid(dot).toUpper() == QLatin1String(".TXT");
 }
 
-void SaveAsText(const LomRows &rows, const QString &fileName) { writeFile(fileName, LomCommaText(rows)); }
+void SaveAsText(const LomRows &rows, const QString &fileName) {
+    writeFile(fileName, LomCommaText(rows));
+}
 
 void SaveAsSpreadsheet(const LomRows &rows, const QString &fileName, bool openAfter) {
     writeFile(fileName, LomSpreadsheetText(rows));
@@ -192,8 +195,8 @@ QString HandOffFileName(bool fileFromCommandLine) {
 }
 
 QString QuotemillProgram() {
-    const std::optional<QString> path =
-        platform::Registry::user().readValue(QStringLiteral("Software\\Corvane\\Quotemill"), QStringLiteral("Path"));
+    const std::optional<QString> path = platform::Registry::user().readValue(
+        QStringLiteral("Software\\Corvane\\Quotemill"), QStringLiteral("Path"));
     if (!path || path->trimmed().isEmpty())
         return {};
     const QFileInfo folder(*path);
@@ -217,7 +220,8 @@ QuotemillResult SendToQuotemill(const LomRows &rows, const QString &fileName, bo
     const int result =
         program.isEmpty()
             ? -1
-            : platform::RunAndWait(program, {QStringLiteral("app=vema"), QStringLiteral("filename=") + fileName},
+            : platform::RunAndWait(program,
+                                   {QStringLiteral("app=vema"), QStringLiteral("filename=") + fileName},
                                    QFileInfo(program).absolutePath(), false);
     if (result == -1) {
         platform::prompt().information(QStringLiteral("Could not start the quotation program"));

@@ -59,9 +59,9 @@ bool SaveListWithDialog(const LomRows &rows);
 QString HandOffFileName(bool fileFromCommandLine = false);
 
 enum class QuotemillResult {
-    Started,        // the quotation program ran and ended
-    CloseProgram,   // started by the quotation program: the planner should close
-    NotStarted,     // the quotation program could not be started (the user was told)
+    Started,      // the quotation program ran and ended
+    CloseProgram, // started by the quotation program: the planner should close
+    NotStarted,   // the quotation program could not be started (the user was told)
 };
 
 // The hand-off: writes `fileName` and starts the quotation program (registry

@@ -85,13 +85,20 @@ TLOM *LomRows::Line(int row) const {
 
 QString LomRows::HeaderTitle(int column) const {
     switch (column) {
-    case ColQty: return QStringLiteral("Qty");
-    case ColPartNo: return makerNumbers_ ? QStringLiteral("Corvane Part No") : QStringLiteral("Cust Part No");
-    case ColDescription: return QStringLiteral("Description");
-    case ColList: return QStringLiteral("List");
-    case ColNet: return QStringLiteral("Net");
-    case ColTotal: return QStringLiteral("Total");
-    default: return {};
+    case ColQty:
+        return QStringLiteral("Qty");
+    case ColPartNo:
+        return makerNumbers_ ? QStringLiteral("Corvane Part No") : QStringLiteral("Cust Part No");
+    case ColDescription:
+        return QStringLiteral("Description");
+    case ColList:
+        return QStringLiteral("List");
+    case ColNet:
+        return QStringLiteral("Net");
+    case ColTotal:
+        return QStringLiteral("Total");
+    default:
+        return {};
     }
 }
 
@@ -112,13 +119,20 @@ QString LomRows::CellText(int row, int column) const {
     if (!line)
         return {};
     switch (column) {
-    case ColQty: return QString::number(line->Quantity);
-    case ColPartNo: return makerNumbers_ ? line->ItemText() : line->CustomerCodeText(false);
-    case ColDescription: return line->FullDescription();
-    case ColList: return fmt::money(line->ListPrice);
-    case ColNet: return fmt::money(line->NetUnitPrice());
-    case ColTotal: return fmt::money(line->NetExtended());
-    default: return {};
+    case ColQty:
+        return QString::number(line->Quantity);
+    case ColPartNo:
+        return makerNumbers_ ? line->ItemText() : line->CustomerCodeText(false);
+    case ColDescription:
+        return line->FullDescription();
+    case ColList:
+        return fmt::money(line->ListPrice);
+    case ColNet:
+        return fmt::money(line->NetUnitPrice());
+    case ColTotal:
+        return fmt::money(line->NetExtended());
+    default:
+        return {};
     }
 }
 
@@ -130,14 +144,21 @@ double LomRows::Total() const {
     return total;
 }
 
-QString LomRows::TotalText() const { return fmt::money(Total()); }
+QString LomRows::TotalText() const {
+    return fmt::money(Total());
+}
 
-QString LomRows::NoteText() const { return site_ ? site_->CableLengthsText() : QString(); }
+QString LomRows::NoteText() const {
+    return site_ ? site_->CableLengthsText() : QString();
+}
 
 QString LomRows::UnitsText() const {
     const bool metres = site_ && site_->Units == 1;
-    return metres ? QStringLiteral("   * Mainfeeder quantities are in metres. Prices are US dollars FOB Farrow Glen, IL USA")
-                  : QStringLiteral("   * Mainfeeder quantities are in feet. Prices are US dollars FOB Farrow Glen, IL USA");
+    return metres
+               ? QStringLiteral("   * Mainfeeder quantities are in metres. Prices are US dollars FOB Farrow "
+                                "Glen, IL USA")
+               : QStringLiteral(
+                     "   * Mainfeeder quantities are in feet. Prices are US dollars FOB Farrow Glen, IL USA");
 }
 
 bool LomRows::CommitQuantity(int row, const QString &text) {
@@ -146,7 +167,8 @@ bool LomRows::CommitQuantity(int row, const QString &text) {
         return false;
     const int quantity = fmt::toInt(text);
     if (quantity < 0 || quantity > MaxLomQuantity)
-        throw ConversionError(QStringLiteral("A quantity must be a whole number from 0 to %1").arg(MaxLomQuantity));
+        throw ConversionError(
+            QStringLiteral("A quantity must be a whole number from 0 to %1").arg(MaxLomQuantity));
     if (quantity == line->Quantity)
         return false;
     line->Quantity = quantity;
@@ -160,7 +182,8 @@ int LomRows::AddPart(const QString &partNumber, const QString &quantityText) {
     if (!(typed > 0))
         return -1;
     if (typed > MaxLomQuantity + 0.5)
-        throw FormatError(QStringLiteral("A quantity must be a whole number from 1 to %1").arg(MaxLomQuantity));
+        throw FormatError(
+            QStringLiteral("A quantity must be a whole number from 1 to %1").arg(MaxLomQuantity));
     const int quantity = static_cast<int>(fmt::roundHalfEven(typed));
     if (quantity < 1)
         return -1;

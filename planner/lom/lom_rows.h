@@ -35,7 +35,15 @@ struct LomRow {
 };
 
 // Columns of the list.
-enum LomColumn { ColQty = 0, ColPartNo = 1, ColDescription = 2, ColList = 3, ColNet = 4, ColTotal = 5, LomColumnCount = 6 };
+enum LomColumn {
+    ColQty = 0,
+    ColPartNo = 1,
+    ColDescription = 2,
+    ColList = 3,
+    ColNet = 4,
+    ColTotal = 5,
+    LomColumnCount = 6
+};
 
 // The largest quantity a line of the list takes.
 constexpr int MaxLomQuantity = 999999;

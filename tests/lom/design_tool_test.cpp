@@ -99,9 +99,12 @@ protected:
 };
 
 TEST_F(DesignTool, ExportsTheListInAllThreeForms) {
-    struct Case { const char *output; const char *form; } cases[] = {
-        {"out/list.txt", "txt"}, {"out/LIST.TXT", "txt"}, {"out/list.xls", "xls"}, {"out/list.csv", "xls"},
-        {"out/vema.lom", "lom"}, {"out/HANDOFF.LOM", "lom"},
+    struct Case {
+        const char *output;
+        const char *form;
+    } cases[] = {
+        {"out/list.txt", "txt"}, {"out/LIST.TXT", "txt"}, {"out/list.xls", "xls"},
+        {"out/list.csv", "xls"}, {"out/vema.lom", "lom"}, {"out/HANDOFF.LOM", "lom"},
     };
     QDir().mkpath(tempPath(QStringLiteral("out")));
     for (const auto &c : cases) {
@@ -132,8 +135,9 @@ TEST_F(DesignTool, CustomerNumbersAndAnotherDiscountFile) {
     const QString list = writeFile(QStringLiteral("prices/list only.dsc"), SerializeDiscountFile(none));
     r = run({QStringLiteral("export"), design, output, QStringLiteral("--discount-file"), list});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(readFile(output).contains("3,PVW15-65N,Panel 65 deg, 15 dBi, 0 deg Tilt, 806-960 MHz, Type N Female,"
-                                          "$690.00,$690.00,$2,070.00\r\n"))
+    EXPECT_TRUE(
+        readFile(output).contains("3,PVW15-65N,Panel 65 deg, 15 dBi, 0 deg Tilt, 806-960 MHz, Type N Female,"
+                                  "$690.00,$690.00,$2,070.00\r\n"))
         << readFile(output).constData();
 }
 
@@ -160,8 +164,9 @@ TEST_F(DesignTool, ReadingADesignRebuildsItsRunsAndCatalogValues) {
     site.TempFolder = env.tempFolder;
     OpenSiteFile(site, design);
     ASSERT_EQ(site.Parts.size(), 4u);
-    EXPECT_EQ(site.Runs, QStringList{QStringLiteral(
-                             "CXL4-50|150|20|KORAX 1/2 in Standard Foam Coaxial Cable, Black Polyethylene Jacket")});
+    EXPECT_EQ(site.Runs,
+              QStringList{QStringLiteral(
+                  "CXL4-50|150|20|KORAX 1/2 in Standard Foam Coaxial Cable, Black Polyethylene Jacket")});
     EXPECT_TRUE(site.TopConnectorRuns.isEmpty());
     const TPart &feeder = site.Part(1);
     EXPECT_EQ(feeder.DiscountClass, QStringLiteral("B"));
@@ -187,13 +192,21 @@ TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
         return b;
     }());
     const QString damaged = writeFile(QStringLiteral("damaged.tws"), readFile(design).left(4000));
-    const QString noDiscounts = makeDesign(QStringLiteral("jobs/nodsc.tws"), QStringLiteral("/gone/away.dsc"));
-    struct Case { const char *what; QStringList args; int code; const char *message; } cases[] = {
+    const QString noDiscounts =
+        makeDesign(QStringLiteral("jobs/nodsc.tws"), QStringLiteral("/gone/away.dsc"));
+    struct Case {
+        const char *what;
+        QStringList args;
+        int code;
+        const char *message;
+    } cases[] = {
         {"missing design", {"export", tempPath(QStringLiteral("none.tws")), output}, 1, "No such file"},
         {"other version", {"export", v2, output}, 1, "Unable to read file. Incompatible file versions"},
         {"damaged", {"export", damaged, output}, 1, "is not a design file or is damaged"},
         {"design's discount file missing", {"export", noDiscounts, output}, 1, "/gone/away.dsc"},
-        {"given discount file missing", {"export", design, output, "--discount-file", "/no/such.dsc"}, 1,
+        {"given discount file missing",
+         {"export", design, output, "--discount-file", "/no/such.dsc"},
+         1,
          "Discount file \"/no/such.dsc\" not found"},
         {"output is the design", {"export", design, design}, 2, "is the design file"},
         {"too few files", {"export", design}, 2, "export takes"},

@@ -64,8 +64,9 @@ TEST_F(LomExports, HandOffFile) {
 
 TEST_F(LomExports, AListWithoutPartsGivesTitlesAndZeroTotals) {
     rows.Fill(*site);
-    EXPECT_EQ(LomSpreadsheetText(rows), QByteArray("Qty\tCorvane Part No\tDescription\tList\tNet\tTotal\t\r\r\n"
-                                                   "\r\t\tTotals:\t0.00\t0.00\t0.00\t\r\n"));
+    EXPECT_EQ(LomSpreadsheetText(rows),
+              QByteArray("Qty\tCorvane Part No\tDescription\tList\tNet\tTotal\t\r\r\n"
+                         "\r\t\tTotals:\t0.00\t0.00\t0.00\t\r\n"));
     EXPECT_EQ(LomCommaText(rows), QByteArray("Miscellaneous\r\nSpecial Notes: \r\n\r\n"));
     site->FileName = QStringLiteral("New");
     EXPECT_EQ(LomHandOffText(rows, Today),
@@ -79,16 +80,20 @@ TEST_F(LomExports, FeederCableIsMeasuredInTheDesignsUnit) {
     rows.Fill(*site);
     site->Units = 1;
     QByteArray lom = LomHandOffText(rows, Today);
-    EXPECT_TRUE(lom.contains("\r\n1=100|meter|CBL-1|CBL-1|Cable|32.81|\r\n2=30|each|HW-1|HW-1|Hanger|2.5|\r\n"));
+    EXPECT_TRUE(
+        lom.contains("\r\n1=100|meter|CBL-1|CBL-1|Cable|32.81|\r\n2=30|each|HW-1|HW-1|Hanger|2.5|\r\n"));
     site->Units = 0;
     lom = LomHandOffText(rows, Today);
     EXPECT_TRUE(lom.contains("\r\n1=100|feet|CBL-1|"));
 }
 
 TEST_F(LomExports, TheFileNameChoosesTheForm) {
-    struct Case { const char *name; bool comma; } cases[] = {
-        {"/x/list.txt", true}, {"/x/LIST.TXT", true}, {"/x/list.Txt", true}, {"/x/list.csv", false},
-        {"/x/list.xls", false}, {"/x/list.txt.xls", false}, {"/x/list", false}, {"/x.txt/list", false},
+    struct Case {
+        const char *name;
+        bool comma;
+    } cases[] = {
+        {"/x/list.txt", true},  {"/x/LIST.TXT", true},      {"/x/list.Txt", true}, {"/x/list.csv", false},
+        {"/x/list.xls", false}, {"/x/list.txt.xls", false}, {"/x/list", false},    {"/x.txt/list", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(IsCommaTextFileName(QString::fromLatin1(c.name)), c.comma) << c.name;
@@ -117,7 +122,8 @@ TEST_F(LomExports, TextsThatWouldBreakTheFilesAreMadeSafe) {
 
 TEST_F(LomExports, SavingReplacesTheFileWholeOrNotAtAll) {
     sample();
-    const QString file = writeFile(QStringLiteral("out.txt"), "an older, longer content that must go away entirely");
+    const QString file =
+        writeFile(QStringLiteral("out.txt"), "an older, longer content that must go away entirely");
     SaveAsText(rows, file);
     EXPECT_EQ(readFile(file), golden("list.txt"));
     EXPECT_THROW(SaveAsText(rows, tempPath(QStringLiteral("missing/out.txt"))), FileError);
@@ -152,11 +158,12 @@ protected:
         const QString program = folder + QStringLiteral("/quotemill");
         QFile f(program);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nout=\"$(dirname \"$0\")/args.txt\"\n: > \"$out\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out\"; done\npwd >> \"$out\"\n");
+        f.write("#!/bin/sh\nout=\"$(dirname \"$0\")/args.txt\"\n: > \"$out\"\nfor a in \"$@\"; do printf "
+                "'%s\\n' \"$a\" >> \"$out\"; done\npwd >> \"$out\"\n");
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-        platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Quotemill"), QStringLiteral("Path"),
-                                              folder);
+        platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Quotemill"),
+                                              QStringLiteral("Path"), folder);
         return folder;
     }
 };
@@ -169,8 +176,8 @@ TEST_F(Quotemill, StartsTheProgramWithTheHandOffFileAndWaits) {
     EXPECT_EQ(SendToQuotemill(rows, handOff, false, Today), QuotemillResult::Started);
     EXPECT_EQ(readFile(handOff), golden("vema.lom"));
     EXPECT_EQ(QString::fromUtf8(readFile(folder + QStringLiteral("/args.txt"))),
-              QStringLiteral("app=vema\nfilename=") + handOff + QLatin1Char('\n') + QDir(folder).canonicalPath() +
-                  QLatin1Char('\n'));
+              QStringLiteral("app=vema\nfilename=") + handOff + QLatin1Char('\n') +
+                  QDir(folder).canonicalPath() + QLatin1Char('\n'));
 }
 
 TEST_F(Quotemill, StartedByTheQuotationProgramTheHandOffOnlyWritesTheFile) {
@@ -192,7 +199,8 @@ TEST_F(Quotemill, AMissingProgramIsReported) {
     // A registered folder without the program, and a relative folder.
     for (const QString &path : {tempPath(QStringLiteral("empty")), QStringLiteral("relative/dir")}) {
         QDir().mkpath(tempPath(QStringLiteral("empty")));
-        platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Quotemill"), QStringLiteral("Path"), path);
+        platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Quotemill"),
+                                              QStringLiteral("Path"), path);
         EXPECT_TRUE(QuotemillProgram().isEmpty()) << path.toStdString();
     }
 }

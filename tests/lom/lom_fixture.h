@@ -15,7 +15,8 @@ class LomTest : public TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        QFile::copy(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.INI"), tempPath(QStringLiteral("app/VEMA.INI")));
+        QFile::copy(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.INI"),
+                    tempPath(QStringLiteral("app/VEMA.INI")));
         SiteEnvironment env;
         env.folders = {tempPath(QStringLiteral("app/")), tempPath(QStringLiteral("user/")),
                        tempPath(QStringLiteral("common"))};

@@ -13,9 +13,15 @@ protected:
         QStringList out;
         for (int r = 0; r < rows.Count(); ++r) {
             switch (rows.Row(r).Kind) {
-            case LomRowKind::Category: out << QLatin1Char('[') + rows.Row(r).Title + QLatin1Char(']'); break;
-            case LomRowKind::Blank: out << QStringLiteral("-"); break;
-            case LomRowKind::Part: out << rows.Line(r)->PartNumber; break;
+            case LomRowKind::Category:
+                out << QLatin1Char('[') + rows.Row(r).Title + QLatin1Char(']');
+                break;
+            case LomRowKind::Blank:
+                out << QStringLiteral("-");
+                break;
+            case LomRowKind::Part:
+                out << rows.Line(r)->PartNumber;
+                break;
             }
         }
         return out;
@@ -53,10 +59,32 @@ TEST_F(LomRowsTest, CategoriesInTheirOrderUnderTheirTitles) {
     LomRows rows;
     rows.Fill(*site);
     const QStringList expected = {
-        "[Antennas]", "ANT-1", "ANT-2", "MNT-1", "[Coaxial Cable*]", "CBL-1", "[Connectors]", "CON-1",
-        "[Top Jumpers]", "TJ-1", "[Bottom Jumpers]", "BJ-1", "[Grounding Kits]", "GND-1",
-        "[Installation Hardware]", "HW-1", "[Surge Protection]", "SRG-1", "[Weatherproofing]", "WP-1",
-        "[GPS System]", "GPS-1", "[Tools]", "TL-1", "[Miscellaneous]", "ACC-1",
+        "[Antennas]",
+        "ANT-1",
+        "ANT-2",
+        "MNT-1",
+        "[Coaxial Cable*]",
+        "CBL-1",
+        "[Connectors]",
+        "CON-1",
+        "[Top Jumpers]",
+        "TJ-1",
+        "[Bottom Jumpers]",
+        "BJ-1",
+        "[Grounding Kits]",
+        "GND-1",
+        "[Installation Hardware]",
+        "HW-1",
+        "[Surge Protection]",
+        "SRG-1",
+        "[Weatherproofing]",
+        "WP-1",
+        "[GPS System]",
+        "GPS-1",
+        "[Tools]",
+        "TL-1",
+        "[Miscellaneous]",
+        "ACC-1",
     };
     EXPECT_EQ(shape(rows), expected);
 
@@ -81,7 +109,11 @@ TEST_F(LomRowsTest, CellsShowTheLineAsTheWindowDoes) {
     add(site->SumTopJumpers, line("JMP-", "Jumper", 2, "100.00", "b", 71, "x", "2M5"));
     LomRows rows;
     rows.Fill(*site);
-    struct Case { int row; QStringList cells; QString customer; } cases[] = {
+    struct Case {
+        int row;
+        QStringList cells;
+        QString customer;
+    } cases[] = {
         {1, {"3", "ANT-1", "Sector antenna", "$1,234.50", "$864.15", "$2,592.45"}, "C-77"},
         {3, {"340", "CBL-1", "Cable", "$10.15", "$7.10", "$2,414.00"}, "<none>"},
         {5, {"2", "JMP-2M5", "Jumper", "$100.00", "$66.66", "$133.32"}, "JMP-2M5"},
@@ -96,7 +128,8 @@ TEST_F(LomRowsTest, CellsShowTheLineAsTheWindowDoes) {
     EXPECT_EQ(rows.CellText(0, ColPartNo), QStringLiteral("Antennas"));
     EXPECT_EQ(rows.CellText(0, ColQty), QString());
     EXPECT_EQ(rows.TotalText(), QStringLiteral("$5,139.77"));
-    EXPECT_EQ(rows.HeaderTitles(), QStringList({"Qty", "Corvane Part No", "Description", "List", "Net", "Total"}));
+    EXPECT_EQ(rows.HeaderTitles(),
+              QStringList({"Qty", "Corvane Part No", "Description", "List", "Net", "Total"}));
     rows.SetMakerNumbers(false);
     EXPECT_EQ(rows.HeaderTitle(ColPartNo), QStringLiteral("Cust Part No"));
 }
@@ -124,10 +157,12 @@ TEST_F(LomRowsTest, TextsUnderTheList) {
     rows.Fill(*site);
     site->Units = 0;
     EXPECT_EQ(rows.UnitsText(),
-              QStringLiteral("   * Mainfeeder quantities are in feet. Prices are US dollars FOB Farrow Glen, IL USA"));
+              QStringLiteral(
+                  "   * Mainfeeder quantities are in feet. Prices are US dollars FOB Farrow Glen, IL USA"));
     site->Units = 1;
     EXPECT_EQ(rows.UnitsText(),
-              QStringLiteral("   * Mainfeeder quantities are in metres. Prices are US dollars FOB Farrow Glen, IL USA"));
+              QStringLiteral(
+                  "   * Mainfeeder quantities are in metres. Prices are US dollars FOB Farrow Glen, IL USA"));
 }
 
 class LomAddPart : public LomRowsTest {
