@@ -414,6 +414,18 @@ TEST_F(SiteFileOps, TemporaryCopyNames) {
     EXPECT_EQ(TempFileName(*site), site->TempFolder + QStringLiteral("~abc.tws"));
 }
 
+TEST_F(SiteFileOps, AnEmptyDesignSavesAndOpensEmpty) {
+    const QString file = tempPath(QStringLiteral("empty.tws"));
+    SaveSiteFile(*site, file);
+    EXPECT_EQ(readFile(file).size(), 3542);
+    site->Runs = QStringList{QStringLiteral("stale|1|1|x")};
+    OpenSiteFile(*site, file);
+    EXPECT_TRUE(site->Parts.empty());
+    EXPECT_TRUE(site->Runs.isEmpty());
+    EXPECT_TRUE(site->TopConnectorRuns.isEmpty());
+    EXPECT_TRUE(site->BottomConnectorRuns.isEmpty());
+}
+
 TEST_F(SiteFileOps, SaveWritesTheFileAndItsTemporaryCopy) {
     fill(*site, 2);
     const QString file = tempPath(QStringLiteral("jobs/Tower12.tws"));

@@ -175,6 +175,17 @@ TEST_F(DesignTool, ReadingADesignRebuildsItsRunsAndCatalogValues) {
     EXPECT_EQ(site.Part(0).Owner, &site);
 }
 
+TEST_F(DesignTool, AnOpenedDesignSavesToTheSameBytes) {
+    TSite site(nullptr, false, env);
+    site.VersionText = QStringLiteral("1.0");
+    site.TempFolder = env.tempFolder;
+    OpenSiteFile(site, design);
+    const QString again = tempPath(QStringLiteral("again.tws"));
+    SaveSiteFile(site, again);
+    EXPECT_EQ(readFile(again), readFile(design));
+    EXPECT_EQ(readFile(again).size(), 3542 + 4 * 1400);
+}
+
 TEST_F(DesignTool, HelpAndVersion) {
     Result r = run({QStringLiteral("--help")});
     EXPECT_EQ(r.code, 0);
