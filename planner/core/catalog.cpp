@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cstring>
+
 namespace vema {
 
 // --- CatalogLine --------------------------------------------------------------
@@ -83,6 +85,19 @@ void CatalogLines::append(const QString &line) {
     for (int i = 0; i < n; ++i)
         if (data[i] == QLatin1Char('|'))
             bounds_.push_back(i + 1);
+    bounds_.push_back(n + 1);
+    lineBounds_.push_back(static_cast<int>(bounds_.size()));
+    columnIndex_.clear();
+}
+
+void CatalogLines::appendSplit(QString line, const std::vector<int> &delimiters) {
+    if (lineBounds_.empty())
+        lineBounds_.push_back(0);
+    const int n = static_cast<int>(line.size());
+    texts_.push_back(std::move(line));
+    bounds_.push_back(0);
+    for (int d : delimiters)
+        bounds_.push_back(d + 1);
     bounds_.push_back(n + 1);
     lineBounds_.push_back(static_cast<int>(bounds_.size()));
     columnIndex_.clear();
@@ -256,34 +271,8 @@ QString CatalogPath(const QString &fileName, const CatalogFolders &folders) {
 
 namespace {
 
-// Reads one file's lines (CRLF or LF, Latin-1). False when it cannot be opened.
-bool readLines(const QString &path, std::vector<QString> &out) {
-    if (path.isEmpty())
-        return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
-    const char *p = bytes.constData();
-    const qsizetype n = bytes.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i == n || p[i] == '\n') {
-            qsizetype end = i;
-            if (end > start && p[end - 1] == '\r')
-                --end;
-            if (i < n || end > start)
-                out.push_back(QString::fromLatin1(p + start, end - start));
-            start = i + 1;
-        }
-    }
-    return true;
-}
-
-bool ignoredMarker(QStringView col0) {
-    if (col0.isEmpty())
-        return false;
-    switch (col0.front().unicode()) {
+bool ignoredMarker(char first) {
+    switch (first) {
     case ' ': case '#': case ';': case '[': case '^': case '`': case '{': case '~':
         return true;
     default:
@@ -291,46 +280,69 @@ bool ignoredMarker(QStringView col0) {
     }
 }
 
+// Reads one catalog file (Latin-1, CRLF or LF) and appends the lines it
+// keeps. Each line is split once, on its bytes, and the split is kept with it.
 void readOneCatalog(const QString &fileName, int keyColumn, const QString &filterValue,
                     CatalogLines &lines, bool skipHeader, const CatalogFolders &folders) {
-    std::vector<QString> raw;
-    if (!readLines(CatalogPath(fileName, folders), raw))
+    const QString path = CatalogPath(fileName, folders);
+    if (path.isEmpty())
         return;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = f.readAll();
+    f.close();
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
     const bool master = isMasterCatalog(fileName);
-    size_t first = (master ? 2 : 0) + (skipHeader ? 1 : 0);
-    lines.reserve(lines.size() + static_cast<int>(raw.size()));
-    for (size_t i = first; i < raw.size(); ++i) {
-        const QString &text = raw[i];
-        if (text.isEmpty())
-            continue;
-        // Column 0 and the key column, found without building the field list.
-        qsizetype bar = text.indexOf(QLatin1Char('|'));
-        QStringView col0 = QStringView(text).left(bar < 0 ? text.size() : bar);
-        if (master && ignoredMarker(col0))
-            continue;
-        if (col0.contains(QLatin1Char('[')))
-            continue;
-        QStringView key;
-        {
-            qsizetype start = 0;
-            int col = 0;
-            bool found = true;
-            while (col < keyColumn) {
-                qsizetype pos = text.indexOf(QLatin1Char('|'), start);
-                if (pos < 0) { found = false; break; }
-                start = pos + 1;
-                ++col;
-            }
-            if (found) {
-                qsizetype end = text.indexOf(QLatin1Char('|'), start);
-                key = QStringView(text).mid(start, (end < 0 ? text.size() : end) - start);
-            }
+    qsizetype skip = (master ? 2 : 0) + (skipHeader ? 1 : 0);
+    const QByteArray filter = filterValue.toLatin1();
+    const bool filtered = !filterValue.isEmpty();
+    std::vector<int> bars;
+    bars.reserve(64);
+
+    // One pass over the bytes finds both the line ends and the "|" of each line.
+    qsizetype start = 0;
+    while (start < n) {
+        bars.clear();
+        qsizetype i = start;
+        for (; i < n; ++i) {
+            const char c = p[i];
+            if (c == '\n')
+                break;
+            if (c == '|')
+                bars.push_back(static_cast<int>(i - start));
         }
-        if (!filterValue.isEmpty() && key != filterValue)
+        qsizetype end = i;
+        if (end > start && p[end - 1] == '\r')
+            --end;
+        const char *line = p + start;
+        const int length = static_cast<int>(end - start);
+        start = i + 1;
+        if (skip > 0) {
+            --skip;
             continue;
-        if (key.isEmpty())
+        }
+        if (length == 0)
             continue;
-        lines.append(text);
+
+        // Column 0 and the key column.
+        const int col0End = bars.empty() ? length : bars.front();
+        if (master && col0End > 0 && ignoredMarker(line[0]))
+            continue;
+        if (std::memchr(line, '[', static_cast<size_t>(col0End)))
+            continue;
+        if (keyColumn < 0 || keyColumn > static_cast<int>(bars.size()))
+            continue; // no such column: an empty key
+        const int keyStart = keyColumn == 0 ? 0 : bars[static_cast<size_t>(keyColumn) - 1] + 1;
+        const int keyEnd = keyColumn < static_cast<int>(bars.size()) ? bars[static_cast<size_t>(keyColumn)] : length;
+        const int keyLength = keyEnd - keyStart;
+        if (keyLength == 0)
+            continue;
+        if (filtered && (keyLength != filter.size() || std::memcmp(line + keyStart, filter.constData(),
+                                                                   static_cast<size_t>(keyLength)) != 0))
+            continue;
+        lines.appendSplit(QString::fromLatin1(line, length), bars);
     }
 }
 

@@ -60,6 +60,9 @@ public:
 
     void clear();
     void append(const QString &line);
+    // Appends a line already split: `delimiters` holds the position of every
+    // "|" of `line`, in order (what append would find).
+    void appendSplit(QString line, const std::vector<int> &delimiters);
     void reserve(int n);
     // Keeps the first n lines.
     void truncate(int n);

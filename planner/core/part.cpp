@@ -32,10 +32,13 @@ fmt::Currency PerMetrePrice(fmt::Currency perFoot) {
 
 namespace {
 
-bool metric(const TSite *owner) { return owner && owner->Units == 1; }
+bool metric(const TSite *owner) {
+    return owner && owner->Units == 1;
+}
 
 // A catalog price; the error names the catalog, the part and the column.
-fmt::Currency catalogPrice(const QString &text, const CatalogLines &catalog, const QString &partNumber, int column) {
+fmt::Currency catalogPrice(const QString &text, const CatalogLines &catalog, const QString &partNumber,
+                           int column) {
     fmt::Currency value;
     if (fmt::tryToCurrency(text, value))
         return value;
@@ -67,9 +70,9 @@ TPart TPart::CreateFromCatalog(const CatalogLines &catalog, int category, const 
     part.Owner = owner;
     const std::optional<CatalogLine> found = findPartLine(catalog, partNumber);
     if (!found) {
-        platform::prompt().message(platform::MsgKind::Plain, QStringLiteral("Part Number - ") + partNumber +
-                                                                 QStringLiteral(" - ") + description +
-                                                                 QStringLiteral(" not found in the M_LOM.DAT"));
+        platform::prompt().message(platform::MsgKind::Plain,
+                                   QStringLiteral("Part Number - ") + partNumber + QStringLiteral(" - ") +
+                                       description + QStringLiteral(" not found in the M_LOM.DAT"));
         return part;
     }
     const CatalogLine &line = *found;
@@ -133,8 +136,8 @@ void TPart::RebuildAfterRead() {
         return;
     const QChar bar = QLatin1Char('|');
     if (Category == Cat::Feeder)
-        Owner->Runs.append(PartNumber + bar + fmt::general(VerticalLength) + bar + fmt::general(HorizontalLength) + bar +
-                           FullDescription());
+        Owner->Runs.append(PartNumber + bar + fmt::general(VerticalLength) + bar +
+                           fmt::general(HorizontalLength) + bar + FullDescription());
     else if (Category == Cat::TopConnector)
         Owner->TopConnectorRuns.append(FullDescription() + bar + PartNumber);
     else if (Category == Cat::BottomConnector)
@@ -212,9 +215,10 @@ double TPart::LengthPrice() const {
     double perLength = 0;
     const QString text = line->fieldString(column);
     if (!fmt::tryToFloat(text, perLength))
-        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value (%2, part %3, column %4)")
-                                  .arg(text, Owner->JumperLines.name(), PartNumber)
-                                  .arg(column));
+        throw ConversionError(
+            QStringLiteral("'%1' is not a valid floating point value (%2, part %3, column %4)")
+                .arg(text, Owner->JumperLines.name(), PartNumber)
+                .arg(column));
     return perLength * VerticalLength;
 }
 
@@ -230,7 +234,9 @@ fmt::Currency TPart::UnitPrice() const {
     return fmt::Currency::fromDouble(ListPrice.toDouble() + LengthPrice());
 }
 
-double TPart::ListExtended() const { return UnitPrice().toDouble() * Quantity; }
+double TPart::ListExtended() const {
+    return UnitPrice().toDouble() * Quantity;
+}
 
 double TPart::NetUnitPrice() const {
     if (Owner && Owner->Defaults().IsCustomerEdition())
@@ -244,9 +250,13 @@ double TPart::NetUnitPrice() const {
     return fmt::TruncateCents((1 - *percent / 100) * unit);
 }
 
-double TPart::NetExtended() const { return NetUnitPrice() * Quantity; }
+double TPart::NetExtended() const {
+    return NetUnitPrice() * Quantity;
+}
 
-double TPart::CustomerExtended() const { return Quantity * CustomerPrice.toDouble(); }
+double TPart::CustomerExtended() const {
+    return Quantity * CustomerPrice.toDouble();
+}
 
 // --- Quantities -------------------------------------------------------------------
 
@@ -256,9 +266,10 @@ int TPart::GroundKitCount() const {
     const QString text = Owner->Defaults().NewSettings.value(QStringLiteral("cboIntervals"));
     double interval = 0;
     if (!fmt::tryToFloat(text, interval))
-        throw ConversionError(QStringLiteral("The grounding kit interval \"cboIntervals\" of the settings is not a number "
-                                             "('%1'). Please set it in Custom Settings.")
-                                  .arg(text));
+        throw ConversionError(
+            QStringLiteral("The grounding kit interval \"cboIntervals\" of the settings is not a number "
+                           "('%1'). Please set it in Custom Settings.")
+                .arg(text));
     // Without a usable interval only the kits at the top and bottom are counted.
     if (!(interval > 0))
         return 3;
@@ -301,9 +312,13 @@ TLOM TLOM::CreateScaled(const TPart &part, int multiplier) {
     return line;
 }
 
-TLOM TLOM::CreateCopy(const TPart &part) { return CreateScaled(part, 1); }
+TLOM TLOM::CreateCopy(const TPart &part) {
+    return CreateScaled(part, 1);
+}
 
-void AddQuantity(TLOM &line, const TPart &part, int multiplier) { line.Quantity += multiplier * part.Quantity; }
+void AddQuantity(TLOM &line, const TPart &part, int multiplier) {
+    line.Quantity += multiplier * part.Quantity;
+}
 
 int SummaryList::indexOf(const QString &key) const {
     for (size_t i = 0; i < keys_.size(); ++i)

@@ -41,24 +41,24 @@ fmt::Currency PerMetrePrice(fmt::Currency perFoot);
 // Offsets of the fields in the 1400-byte part record.
 namespace PartRecord {
 constexpr int Size = 1400;
-constexpr int PartNumber = 0;         // str75: length byte + 75 characters
-constexpr int Description = 76;       // str200: length byte + 200 characters
-constexpr int Padding1 = 277;         // 3 bytes
-constexpr int Category = 280;         // int32
-constexpr int Quantity = 284;         // int32
-constexpr int HorizontalLength = 288; // double
-constexpr int VerticalLength = 296;   // double
+constexpr int PartNumber = 0;          // str75: length byte + 75 characters
+constexpr int Description = 76;        // str200: length byte + 200 characters
+constexpr int Padding1 = 277;          // 3 bytes
+constexpr int Category = 280;          // int32
+constexpr int Quantity = 284;          // int32
+constexpr int HorizontalLength = 288;  // double
+constexpr int VerticalLength = 296;    // double
 constexpr int FactoryAttachment = 304; // int32
-constexpr int Padding2 = 308;         // 4 bytes
-constexpr int LengthPriced = 312;     // double
-constexpr int ListPrice = 320;        // currency: int64, 4 implied decimals
-constexpr int CableSize = 328;        // double
-constexpr int LengthLabel = 336;      // str75
+constexpr int Padding2 = 308;          // 4 bytes
+constexpr int LengthPriced = 312;      // double
+constexpr int ListPrice = 320;         // currency: int64, 4 implied decimals
+constexpr int CableSize = 328;         // double
+constexpr int LengthLabel = 336;       // str75
 constexpr int DescriptionSuffix = 412; // str75
-constexpr int CustomerPrice = 488;    // currency
-constexpr int Column10 = 496;         // str75
-constexpr int Column11 = 572;         // str75
-constexpr int Unused = 648;           // 752 bytes, not interpreted
+constexpr int CustomerPrice = 488;     // currency
+constexpr int Column10 = 496;          // str75
+constexpr int Column11 = 572;          // str75
+constexpr int Unused = 648;            // 752 bytes, not interpreted
 constexpr int UnusedSize = Size - Unused;
 } // namespace PartRecord
 
@@ -71,30 +71,30 @@ enum HangerKind { StandardHanger = 0, SnapInHanger = 1, ClickOnHanger = 2, Clamp
 class TPart {
 public:
     // --- Stored in the part record (offset, width) -----------------------
-    QString PartNumber;              //   0 str75: catalog column 2
-    QString Description;             //  76 str200: catalog column 4, or the one given
-    std::int32_t Category = 0;       // 280: category (table of the site model)
-    std::int32_t Quantity = 0;       // 284: ordered quantity; feeder cable: length in design units
-    double HorizontalLength = 0;     // 288: feeder run, design units
-    double VerticalLength = 0;       // 296: feeder run; the length of a jumper
+    QString PartNumber;                 //   0 str75: catalog column 2
+    QString Description;                //  76 str200: catalog column 4, or the one given
+    std::int32_t Category = 0;          // 280: category (table of the site model)
+    std::int32_t Quantity = 0;          // 284: ordered quantity; feeder cable: length in design units
+    double HorizontalLength = 0;        // 288: feeder run, design units
+    double VerticalLength = 0;          // 296: feeder run; the length of a jumper
     std::int32_t FactoryAttachment = 0; // 304: FactoryAttachmentKind of a feeder run
-    double LengthPriced = 0;         // 312: 1.0 when priced by length (summary line: the length-price amount)
-    fmt::Currency ListPrice;         // 320: catalog column 5; feeder: per foot, per metre in a metric design
-    double CableSize = 0;            // 328: inches
-    QString LengthLabel;             // 336 str75: length as typed (summary line: display form)
-    QString DescriptionSuffix;       // 412 str75: e.g. "- First Off"
-    fmt::Currency CustomerPrice;     // 488: catalog column 9
-    QString Column10;                // 496 str75: catalog column 10
-    QString Column11;                // 572 str75: catalog column 11
+    double LengthPriced = 0;     // 312: 1.0 when priced by length (summary line: the length-price amount)
+    fmt::Currency ListPrice;     // 320: catalog column 5; feeder: per foot, per metre in a metric design
+    double CableSize = 0;        // 328: inches
+    QString LengthLabel;         // 336 str75: length as typed (summary line: display form)
+    QString DescriptionSuffix;   // 412 str75: e.g. "- First Off"
+    fmt::Currency CustomerPrice; // 488: catalog column 9
+    QString Column10;            // 496 str75: catalog column 10
+    QString Column11;            // 572 str75: catalog column 11
     // 648: 752 bytes not interpreted; kept as read so a record reads and
     // writes back byte for byte. Zeros in a new part.
     std::array<std::uint8_t, PartRecord::UnusedSize> Unused{};
 
     // --- Rebuilt from the catalog, not stored --------------------------
-    double MinFrequency = 0;         // column 0
-    double MaxFrequency = 0;         // column 1
-    QString DiscountClass;           // column 6
-    QString CustomerCode;            // column 8
+    double MinFrequency = 0; // column 0
+    double MaxFrequency = 0; // column 1
+    QString DiscountClass;   // column 6
+    QString CustomerCode;    // column 8
     TSite *Owner = nullptr;
 
     // An empty part (all zero or empty).
@@ -185,7 +185,10 @@ class SummaryList {
 public:
     int size() const { return static_cast<int>(lines_.size()); }
     bool isEmpty() const { return lines_.empty(); }
-    void clear() { lines_.clear(); keys_.clear(); }
+    void clear() {
+        lines_.clear();
+        keys_.clear();
+    }
     // Index of the line added under `key`, or -1.
     int indexOf(const QString &key) const;
     void append(const QString &key, TLOM line);

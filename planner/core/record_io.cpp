@@ -23,7 +23,9 @@ QByteArray EncodeText(const QString &text, int width) {
     return out;
 }
 
-QString FitText(const QString &text, int width) { return QString::fromLatin1(EncodeText(text, width)); }
+QString FitText(const QString &text, int width) {
+    return QString::fromLatin1(EncodeText(text, width));
+}
 
 char *RecordWriter::place(int offset, int size) {
     if (offset < 0 || size < 0 || offset + size > bytes_.size())
@@ -31,15 +33,25 @@ char *RecordWriter::place(int offset, int size) {
     return bytes_.data() + offset;
 }
 
-void RecordWriter::byteAt(int offset, std::uint8_t value) { *place(offset, 1) = static_cast<char>(value); }
+void RecordWriter::byteAt(int offset, std::uint8_t value) {
+    *place(offset, 1) = static_cast<char>(value);
+}
 
-void RecordWriter::int16At(int offset, std::int16_t value) { qToLittleEndian(value, place(offset, 2)); }
+void RecordWriter::int16At(int offset, std::int16_t value) {
+    qToLittleEndian(value, place(offset, 2));
+}
 
-void RecordWriter::uint16At(int offset, std::uint16_t value) { qToLittleEndian(value, place(offset, 2)); }
+void RecordWriter::uint16At(int offset, std::uint16_t value) {
+    qToLittleEndian(value, place(offset, 2));
+}
 
-void RecordWriter::int32At(int offset, std::int32_t value) { qToLittleEndian(value, place(offset, 4)); }
+void RecordWriter::int32At(int offset, std::int32_t value) {
+    qToLittleEndian(value, place(offset, 4));
+}
 
-void RecordWriter::int64At(int offset, std::int64_t value) { qToLittleEndian(value, place(offset, 8)); }
+void RecordWriter::int64At(int offset, std::int64_t value) {
+    qToLittleEndian(value, place(offset, 8));
+}
 
 void RecordWriter::doubleAt(int offset, double value) {
     qToLittleEndian(std::bit_cast<std::uint64_t>(value), place(offset, 8));
@@ -58,7 +70,9 @@ void RecordWriter::bytesAt(int offset, QByteArrayView bytes) {
     std::memcpy(p, bytes.data(), static_cast<size_t>(bytes.size()));
 }
 
-void RecordReader::fail() const { throw FileError(damaged_); }
+void RecordReader::fail() const {
+    throw FileError(damaged_);
+}
 
 const char *RecordReader::at(int offset, int size) const {
     if (offset < 0 || size < 0 || static_cast<qsizetype>(offset) + size > bytes_.size())
@@ -66,15 +80,25 @@ const char *RecordReader::at(int offset, int size) const {
     return bytes_.data() + offset;
 }
 
-std::uint8_t RecordReader::byteAt(int offset) const { return static_cast<std::uint8_t>(*at(offset, 1)); }
+std::uint8_t RecordReader::byteAt(int offset) const {
+    return static_cast<std::uint8_t>(*at(offset, 1));
+}
 
-std::int16_t RecordReader::int16At(int offset) const { return qFromLittleEndian<std::int16_t>(at(offset, 2)); }
+std::int16_t RecordReader::int16At(int offset) const {
+    return qFromLittleEndian<std::int16_t>(at(offset, 2));
+}
 
-std::uint16_t RecordReader::uint16At(int offset) const { return qFromLittleEndian<std::uint16_t>(at(offset, 2)); }
+std::uint16_t RecordReader::uint16At(int offset) const {
+    return qFromLittleEndian<std::uint16_t>(at(offset, 2));
+}
 
-std::int32_t RecordReader::int32At(int offset) const { return qFromLittleEndian<std::int32_t>(at(offset, 4)); }
+std::int32_t RecordReader::int32At(int offset) const {
+    return qFromLittleEndian<std::int32_t>(at(offset, 4));
+}
 
-std::int64_t RecordReader::int64At(int offset) const { return qFromLittleEndian<std::int64_t>(at(offset, 8)); }
+std::int64_t RecordReader::int64At(int offset) const {
+    return qFromLittleEndian<std::int64_t>(at(offset, 8));
+}
 
 double RecordReader::doubleAt(int offset) const {
     return std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(at(offset, 8)));
@@ -95,6 +119,8 @@ QString RecordReader::textAt(int offset, int width) const {
     return QString::fromLatin1(p + 1, length);
 }
 
-QByteArray RecordReader::bytesAt(int offset, int size) const { return QByteArray(at(offset, size), size); }
+QByteArray RecordReader::bytesAt(int offset, int size) const {
+    return QByteArray(at(offset, size), size);
+}
 
 } // namespace vema::record

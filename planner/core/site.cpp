@@ -99,10 +99,10 @@ void TSite::ResetToDefaults(int category) {
     BottomJumperGrade = static_cast<std::uint8_t>(d.BottomJumperGradeIdx);
     BottomConnectAttach = static_cast<std::uint8_t>(d.BottomConnectAttachIdx);
     SurgeProtection = FitField(d.SurgeProtectionIdx, Str75);
-    const QString hardware[HardwareEntryCount] = {d.TypeMount,   d.CableAttach, d.HardwareKit,  d.AngleAdapter,
-                                                  d.Hoisting,    d.TypeMount,   d.CableAttach,  d.HardwareKit,
-                                                  d.AngleAdapter, d.TypeGround, d.LugAttach,    d.NumLugHoles,
-                                                  d.GroundWireLgth};
+    const QString hardware[HardwareEntryCount] = {
+        d.TypeMount, d.CableAttach, d.HardwareKit,   d.AngleAdapter, d.Hoisting,
+        d.TypeMount, d.CableAttach, d.HardwareKit,   d.AngleAdapter, d.TypeGround,
+        d.LugAttach, d.NumLugHoles, d.GroundWireLgth};
     for (int i = 0; i < HardwareEntryCount; ++i)
         Hardware[static_cast<size_t>(i)] = FitField(hardware[i], Str75);
     WeatherproofingKit = FitField(d.WeatherproofingIH, Str75);
@@ -186,7 +186,8 @@ int TSite::AddPart(const QString &partNumber, const QString &description, int ca
 
 int TSite::AddBlankPart() {
     if (static_cast<qsizetype>(Parts.size()) >= MaxPartCount)
-        throw Error(QStringLiteral("The design already holds %1 parts, the most a design can hold.").arg(MaxPartCount));
+        throw Error(QStringLiteral("The design already holds %1 parts, the most a design can hold.")
+                        .arg(MaxPartCount));
     Parts.push_back(std::make_unique<TPart>());
     Parts.back()->Owner = this;
     return static_cast<int>(Parts.size()) - 1;
@@ -200,13 +201,15 @@ TPart &TSite::Part(int index) {
     return *Parts[static_cast<size_t>(index)];
 }
 
-const TPart &TSite::Part(int index) const { return const_cast<TSite *>(this)->Part(index); }
+const TPart &TSite::Part(int index) const {
+    return const_cast<TSite *>(this)->Part(index);
+}
 
 int TSite::PartCount(int category) const {
     if (category == 0)
         return static_cast<int>(Parts.size());
-    return static_cast<int>(
-        std::count_if(Parts.begin(), Parts.end(), [category](const auto &p) { return p->Category == category; }));
+    return static_cast<int>(std::count_if(Parts.begin(), Parts.end(),
+                                          [category](const auto &p) { return p->Category == category; }));
 }
 
 int TSite::FirstPartIndex(int category) const {
@@ -235,7 +238,9 @@ TPart *TSite::FirstPart(int category) {
     return i < 0 ? nullptr : Parts[static_cast<size_t>(i)].get();
 }
 
-const TPart *TSite::FirstPart(int category) const { return const_cast<TSite *>(this)->FirstPart(category); }
+const TPart *TSite::FirstPart(int category) const {
+    return const_cast<TSite *>(this)->FirstPart(category);
+}
 
 void TSite::RemoveParts(int category) {
     if (category == 0) {
@@ -259,10 +264,13 @@ bool TSite::InBand(const CatalogLine &line) const {
 }
 
 namespace {
-Band designBand(const TSite &site) { return {fmt::toFloat(site.LowFrequency), fmt::toFloat(site.HighFrequency)}; }
+Band designBand(const TSite &site) {
+    return {fmt::toFloat(site.LowFrequency), fmt::toFloat(site.HighFrequency)};
+}
 } // namespace
 
-void TSite::ListAntennas(OptionList &items, int polarizationIndex, int patternIndex, int connectorIndex) const {
+void TSite::ListAntennas(OptionList &items, int polarizationIndex, int patternIndex,
+                         int connectorIndex) const {
     items.clear();
     if (AntennaLines.isEmpty())
         return;
@@ -312,8 +320,9 @@ void TSite::ListFeederCables(OptionList &items, int mode) const {
             take = size <= QLatin1String("0.875");
             break;
         case 2:
-            take = size >= QLatin1String("0.875") && size <= QLatin1String("1.625") && size != QLatin1String("0.87") &&
-                   size != QLatin1String("1.2") && size != QLatin1String("1.62");
+            take = size >= QLatin1String("0.875") && size <= QLatin1String("1.625") &&
+                   size != QLatin1String("0.87") && size != QLatin1String("1.2") &&
+                   size != QLatin1String("1.62");
             break;
         case 3:
             take = size == QLatin1String("0.875");
@@ -373,7 +382,8 @@ void TSite::ListConnectors(OptionList &items, const QString &typeCode, const QSt
         if (end == QLatin1String("T")) {
             const QString description = line.require(4).toUpper();
             take = line.require(5) == connectorCode && line.require(7) != typeCode &&
-                   !description.contains(QLatin1String("BULKHEAD")) && !description.contains(QLatin1String("PANEL"));
+                   !description.contains(QLatin1String("BULKHEAD")) &&
+                   !description.contains(QLatin1String("PANEL"));
         } else if (end == QLatin1String("S")) {
             take = line.require(6) == connectorCode && line.require(7) == typeCode;
         } else if (end == QLatin1String("B")) {
@@ -427,8 +437,8 @@ void TSite::ListHardware(OptionList &items, const QString &itemType, const QStri
 
 void TSite::ListGroundingKits(OptionList &items, const QString &cableSize, const QString &wireLength,
                               const QString &kitType) const {
-    static const char *const lugLabels[] = {"Factory One Hole Lug", "Factory Two Hole Lug", "Field One Hole Lug",
-                                            "Field Two Hole Lug"};
+    static const char *const lugLabels[] = {"Factory One Hole Lug", "Factory Two Hole Lug",
+                                            "Field One Hole Lug", "Field Two Hole Lug"};
     for (int i = 0; i < GroundLines.size(); ++i) {
         const CatalogLine line = GroundLines.at(i);
         if (line.field(0) != cableSize)
@@ -483,7 +493,9 @@ void TSite::ListWeatherproofingKits(OptionList &items) const {
         if (index < 0)
             continue;
         const QString size = fmt::general(Parts[static_cast<size_t>(index)]->CableSize);
-        const int column = partNumber.startsWith(QLatin1Char('E')) ? 5 : partNumber.startsWith(QLatin1Char('F')) ? 8 : 7;
+        const int column = partNumber.startsWith(QLatin1Char('E'))   ? 5
+                           : partNumber.startsWith(QLatin1Char('F')) ? 8
+                                                                     : 7;
         if (topJumper && !TopJumperConnector.isEmpty() &&
             !FindWeatherKit(size, TopJumperConnector.left(1), false, column).isEmpty()) {
             items.add(coldShrink);
@@ -520,7 +532,8 @@ std::optional<CatalogLine> TSite::LastLomLine(const QString &partNumber) const {
 // --- Derived values -------------------------------------------------------------
 
 double TSite::CenterFrequency() const {
-    return (static_cast<double>(fmt::toInt(HighFrequency)) + static_cast<double>(fmt::toInt(LowFrequency))) / 2;
+    return (static_cast<double>(fmt::toInt(HighFrequency)) + static_cast<double>(fmt::toInt(LowFrequency))) /
+           2;
 }
 
 double TSite::CableLoss(double a, double b) const {
@@ -528,23 +541,37 @@ double TSite::CableLoss(double a, double b) const {
     return a * std::sqrt(f) + b * f;
 }
 
-double TSite::JumperLoss(double k) const { return k * std::sqrt(CenterFrequency() / 1000); }
+double TSite::JumperLoss(double k) const {
+    return k * std::sqrt(CenterFrequency() / 1000);
+}
 
-QString TSite::LengthUnitName() const { return Units == 1 ? QStringLiteral("Metres") : QStringLiteral("Feet"); }
+QString TSite::LengthUnitName() const {
+    return Units == 1 ? QStringLiteral("Metres") : QStringLiteral("Feet");
+}
 
 QString TSite::SmallUnitName() const {
     return Units == 1 ? QStringLiteral("millimeters") : QStringLiteral("inches");
 }
 
-double TSite::ToFeet(double x) const { return Units == 1 ? x / 0.3048 : x; }
+double TSite::ToFeet(double x) const {
+    return Units == 1 ? x / 0.3048 : x;
+}
 
-double TSite::ToInches(double x) const { return Units == 1 ? x * 0.3937 : x; }
+double TSite::ToInches(double x) const {
+    return Units == 1 ? x * 0.3937 : x;
+}
 
-int TSite::DualFactor() const { return Polarization == Single ? 1 : 2; }
+int TSite::DualFactor() const {
+    return Polarization == Single ? 1 : 2;
+}
 
-int TSite::RunCount() const { return static_cast<int>(Runs.size()) * DualFactor(); }
+int TSite::RunCount() const {
+    return static_cast<int>(Runs.size()) * DualFactor();
+}
 
-int TSite::AntennaFactor() const { return AntennaCount * DualFactor(); }
+int TSite::AntennaFactor() const {
+    return AntennaCount * DualFactor();
+}
 
 QString TSite::CableLengthsText() const {
     QStringList pieces;
@@ -554,7 +581,8 @@ QString TSite::CableLengthsText() const {
         if (p->Category != Cat::Feeder)
             continue;
         const QString length = fmt::general(p->TotalLength());
-        pieces << QString::number(++n) + QStringLiteral(" = ") + (dual ? length + QLatin1Char(',') + length : length);
+        pieces << QString::number(++n) + QStringLiteral(" = ") +
+                      (dual ? length + QLatin1Char(',') + length : length);
     }
     if (pieces.isEmpty())
         return {};
@@ -567,9 +595,11 @@ QString TSite::ConnectorName(const QString &code) {
     const QChar first = code.at(0);
     const QChar second = code.size() > 1 ? code.at(1) : QChar();
     if (first == QLatin1Char('D'))
-        return second == QLatin1Char('F') ? QStringLiteral("Type DIN Female") : QStringLiteral("Type DIN Male");
+        return second == QLatin1Char('F') ? QStringLiteral("Type DIN Female")
+                                          : QStringLiteral("Type DIN Male");
     if (first == QLatin1Char('M'))
-        return second == QLatin1Char('M') ? QStringLiteral("mini UHF Male") : QStringLiteral("mini UHF Female");
+        return second == QLatin1Char('M') ? QStringLiteral("mini UHF Male")
+                                          : QStringLiteral("mini UHF Female");
     if (first == QLatin1Char('N'))
         return second == QLatin1Char('F') ? QStringLiteral("Type N Female") : QStringLiteral("Type N Male");
     if (first == QLatin1Char('U'))
@@ -595,8 +625,9 @@ bool TSite::SetDiscountFile(const QString &name) {
         if (!candidate.isEmpty()) {
             if (FitField(candidate, Str200) != candidate) {
                 platform::prompt().error(
-                    QStringLiteral("The discount file name \"%1\" is longer than %2 characters and cannot be kept "
-                                   "with the design. Please choose a discount file whose full name is shorter.")
+                    QStringLiteral(
+                        "The discount file name \"%1\" is longer than %2 characters and cannot be kept "
+                        "with the design. Please choose a discount file whose full name is shorter.")
                         .arg(candidate)
                         .arg(Str200));
             } else if (QFileInfo(candidate).isFile()) {

@@ -82,55 +82,55 @@ constexpr int MaxPartCount = 32767;
 // The saved fields of a design, in the order of the design file. Texts are
 // str75 unless marked (str200); "byte" fields are 0..255 in the file.
 struct SiteFields {
-    QString CompanyName;                 //  1
-    QString Author;                      //  2
-    double DesignDate = 0;               //  3 days since 30 December 1899
-    QString SiteName;                    //  4
-    QString SiteNumber;                  //  5
-    QString JobNumber;                   //  6
-    QString ProposalNo;                  //  7
-    QString ShipTo;                      //  8
-    QString ShipMethod;                  //  9
-    QString LowFrequency;                // 10 whole MHz as text
-    QString HighFrequency;               // 11
-    std::uint8_t FrequencyBand = 0;      // 12 band id, 0 none
-    QString Polarization;                // 13 "Single" or "Dual" (anything but "Single" is dual)
-    std::int32_t AntennaCount = 0;       // 14 antennas = feeder runs
-    bool OtherMakerAntenna = false;      // 15 byte
-    std::uint8_t SiteLocation = 0;       // 16 0 tower, 1 monopole, 2 roof-top, 3 parapet
-    QString RadioConnector;              // 17 "NF" or "DF"
-    QString AntennaConnectorCode;        // 18 "NF", "DF", "UF"
-    QString TopJumperConnector;          // 19 e.g. "NM"
-    QString BottomJumperConnector;       // 20
-    std::uint8_t JumperUsed = 0;         // 21 0 both, 1 bottom only, 2 top only, 3 none
-    QString AntennaConnector;            // 22 "Type N", "DIN", "UHF"
-    QString AntennaPattern;              // 23 "Omnidirectional", "Sector"
-    QString AntennaMount;                // 24
-    QString AntennaWeatherproofing;      // 25 "Cold Shrink", "Traditional"
-    std::uint8_t TopJumperGrade = 0;     // 26
-    std::uint8_t BottomJumperGrade = 0;  // 27
-    std::uint8_t TopConnectAttach = 0;   // 28 0 regular, 1 flexible
-    std::uint8_t BottomConnectAttach = 0; // 29
-    std::uint8_t RightAngleConnect = 0;  // 30
-    QString SurgeProtection;             // 31
-    bool LinesCustomized = false;        // 32 byte
-    std::uint8_t Units = 0;              // 33 0 feet, 1 metres
-    bool QuikQuote = false;              // 34 byte
-    QString DiscountFile;                // 35 str200
-    std::uint8_t SpareFlag = 0;          // 36
-    bool RoundLegMount = false;          // 37 byte
+    QString CompanyName;                              //  1
+    QString Author;                                   //  2
+    double DesignDate = 0;                            //  3 days since 30 December 1899
+    QString SiteName;                                 //  4
+    QString SiteNumber;                               //  5
+    QString JobNumber;                                //  6
+    QString ProposalNo;                               //  7
+    QString ShipTo;                                   //  8
+    QString ShipMethod;                               //  9
+    QString LowFrequency;                             // 10 whole MHz as text
+    QString HighFrequency;                            // 11
+    std::uint8_t FrequencyBand = 0;                   // 12 band id, 0 none
+    QString Polarization;                             // 13 "Single" or "Dual" (anything but "Single" is dual)
+    std::int32_t AntennaCount = 0;                    // 14 antennas = feeder runs
+    bool OtherMakerAntenna = false;                   // 15 byte
+    std::uint8_t SiteLocation = 0;                    // 16 0 tower, 1 monopole, 2 roof-top, 3 parapet
+    QString RadioConnector;                           // 17 "NF" or "DF"
+    QString AntennaConnectorCode;                     // 18 "NF", "DF", "UF"
+    QString TopJumperConnector;                       // 19 e.g. "NM"
+    QString BottomJumperConnector;                    // 20
+    std::uint8_t JumperUsed = 0;                      // 21 0 both, 1 bottom only, 2 top only, 3 none
+    QString AntennaConnector;                         // 22 "Type N", "DIN", "UHF"
+    QString AntennaPattern;                           // 23 "Omnidirectional", "Sector"
+    QString AntennaMount;                             // 24
+    QString AntennaWeatherproofing;                   // 25 "Cold Shrink", "Traditional"
+    std::uint8_t TopJumperGrade = 0;                  // 26
+    std::uint8_t BottomJumperGrade = 0;               // 27
+    std::uint8_t TopConnectAttach = 0;                // 28 0 regular, 1 flexible
+    std::uint8_t BottomConnectAttach = 0;             // 29
+    std::uint8_t RightAngleConnect = 0;               // 30
+    QString SurgeProtection;                          // 31
+    bool LinesCustomized = false;                     // 32 byte
+    std::uint8_t Units = 0;                           // 33 0 feet, 1 metres
+    bool QuikQuote = false;                           // 34 byte
+    QString DiscountFile;                             // 35 str200
+    std::uint8_t SpareFlag = 0;                       // 36
+    bool RoundLegMount = false;                       // 37 byte
     std::array<QString, HardwareEntryCount> Hardware; // 38 13 x str75 (HardwareEntry)
-    QString WeatherproofingKit;          // 39
-    QString CableBoot;                   // 40
-    std::int32_t CableBootQuantity = 0;  // 41
-    QString EntrancePlate;               // 42
-    std::int32_t EntrancePlateQuantity = 0; // 43
-    bool IntegratedEntry = false;        // 44 byte
-    std::int32_t IntegratedEntryQuantity = 0; // 45
-    std::int32_t RadioOutput = 0;        // 46
-    double CombinerLoss = 0;             // 47
-    double MarkUpPercent = 10.0;         // 48
-    std::array<QString, 3> SpecialInstructions; // 49 3 x str75 (SpecialInstructionsText joins them)
+    QString WeatherproofingKit;                       // 39
+    QString CableBoot;                                // 40
+    std::int32_t CableBootQuantity = 0;               // 41
+    QString EntrancePlate;                            // 42
+    std::int32_t EntrancePlateQuantity = 0;           // 43
+    bool IntegratedEntry = false;                     // 44 byte
+    std::int32_t IntegratedEntryQuantity = 0;         // 45
+    std::int32_t RadioOutput = 0;                     // 46
+    double CombinerLoss = 0;                          // 47
+    double MarkUpPercent = 10.0;                      // 48
+    std::array<QString, 3> SpecialInstructions;       // 49 3 x str75 (SpecialInstructionsText joins them)
 };
 
 // What a site model is made from: where the catalogs and settings are, the
@@ -156,16 +156,17 @@ struct DesignState {
 class TSite : public SiteFields, public Catalogs, public PartNumberSource {
 public:
     // Create(gauge, quikQuote): loads every catalog, reads the defaults.
-    TSite(platform::Progress *gauge, bool quikQuote, const SiteEnvironment &env = SiteEnvironment::standard());
+    TSite(platform::Progress *gauge, bool quikQuote,
+          const SiteEnvironment &env = SiteEnvironment::standard());
     ~TSite() override;
     TSite(const TSite &) = delete;
     TSite &operator=(const TSite &) = delete;
 
     // --- Run-time fields ----------------------------------------------------
     std::vector<std::unique_ptr<TPart>> Parts;
-    QString FileName;    // "" none; "New" for an unsaved design of the full wizard
-    QString TempFile;    // name of the temporary copy, computed once
-    QString TempFolder;  // with a trailing "/"
+    QString FileName;                // "" none; "New" for an unsaved design of the full wizard
+    QString TempFile;                // name of the temporary copy, computed once
+    QString TempFolder;              // with a trailing "/"
     QStringList Runs;                // part number|vertical|horizontal|description
     QStringList TopConnectorRuns;    // description|part number
     QStringList BottomConnectorRuns; // description|part number
@@ -173,9 +174,9 @@ public:
         SumWeatherproofing, SumSurge, SumHardware, SumGrounding, SumTopJumpers, SumBottomJumpers, SumGps;
     platform::Progress *Gauge = nullptr; // not owned
     QString VersionText;
-    std::uint8_t FileState = 0;  // 0 inactive, 1 browse, 2 edit, 3 new design
+    std::uint8_t FileState = 0; // 0 inactive, 1 browse, 2 edit, 3 new design
     bool FrequencyChanged = false;
-    int HoistingSpacing = 0;     // "cboHoisting" as read by hardware generation
+    int HoistingSpacing = 0;             // "cboHoisting" as read by hardware generation
     DiscountLookup *Discounts = nullptr; // the discount table (not owned)
     std::function<QDate()> Today = [] { return QDate::currentDate(); };
 

@@ -29,7 +29,9 @@ QString damagedMessage(const QString &fileName) {
     return QStringLiteral("Unable to read file. \"%1\" is not a design file or is damaged").arg(fileName);
 }
 
-QString incompatibleMessage() { return QStringLiteral("Unable to read file. Incompatible file versions"); }
+QString incompatibleMessage() {
+    return QStringLiteral("Unable to read file. Incompatible file versions");
+}
 
 // A byte that codes one of `count` choices (0 to count - 1).
 std::uint8_t choiceAt(const record::RecordReader &r, int offset, int count) {
@@ -295,8 +297,8 @@ QByteArray SerializeSiteFile(double version, const SiteFields &s, const std::vec
     w.doubleAt(SiteRecord::CombinerLoss, s.CombinerLoss);
     w.doubleAt(SiteRecord::MarkUpPercent, s.MarkUpPercent);
     for (int i = 0; i < 3; ++i)
-        w.textAt(SiteRecord::SpecialInstructions + i * Str75Size, s.SpecialInstructions[static_cast<size_t>(i)],
-                 Str75);
+        w.textAt(SiteRecord::SpecialInstructions + i * Str75Size,
+                 s.SpecialInstructions[static_cast<size_t>(i)], Str75);
 
     w.int16At(SiteRecord::RecordCount, static_cast<std::int16_t>(n));
     for (int i = 0; i < n; ++i)
@@ -371,7 +373,8 @@ SiteFileData ParseSiteFile(QByteArrayView bytes, double expectedVersion, const Q
     s.CombinerLoss = r.finiteAt(SiteRecord::CombinerLoss);
     s.MarkUpPercent = r.finiteAt(SiteRecord::MarkUpPercent);
     for (int i = 0; i < 3; ++i)
-        s.SpecialInstructions[static_cast<size_t>(i)] = r.textAt(SiteRecord::SpecialInstructions + i * Str75Size, Str75);
+        s.SpecialInstructions[static_cast<size_t>(i)] =
+            r.textAt(SiteRecord::SpecialInstructions + i * Str75Size, Str75);
 
     data.Parts.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
@@ -387,7 +390,8 @@ void WriteSite(TSite &site, QIODevice &stream) {
     gauge.range(static_cast<int>(site.Parts.size()) + 5);
     gauge.step();
     if (stream.write(bytes) != bytes.size())
-        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(streamName(stream), stream.errorString()));
+        throw FileError(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(streamName(stream), stream.errorString()));
     for (size_t i = 0; i < site.Parts.size(); ++i)
         gauge.step();
     gauge.step();

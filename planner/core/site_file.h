@@ -77,7 +77,7 @@ constexpr int QuikQuote = 1558;
 constexpr int DiscountFile = 1560; // str200, after 1 byte of padding at 1559
 constexpr int SpareFlag = 1761;
 constexpr int RoundLegMount = 1762;
-constexpr int Hardware = 1763;     // 13 x str75
+constexpr int Hardware = 1763; // 13 x str75
 constexpr int WeatherproofingKit = 2751;
 constexpr int CableBoot = 2827;
 constexpr int CableBootQuantity = 2904; // after 1 byte of padding at 2903
@@ -98,14 +98,15 @@ struct SiteFileData {
     double Version = 0;
     std::int32_t PartCountHint = 0; // the int32 count of offset 8
     SiteFields Fields;
-    std::vector<TPart> Parts;       // stored fields only; Owner not set
+    std::vector<TPart> Parts; // stored fields only; Owner not set
 };
 
 // The version number a program writes for its VersionText ("1.0" gives 1.0).
 double SiteFileVersion(const QString &versionText);
 
 // The bytes of a design file.
-QByteArray SerializeSiteFile(double version, const SiteFields &fields, const std::vector<const TPart *> &parts);
+QByteArray SerializeSiteFile(double version, const SiteFields &fields,
+                             const std::vector<const TPart *> &parts);
 // Reads and checks a whole design file. `fileName` names it in messages.
 // Raises FileError: "Unable to read file. Incompatible file versions" when its
 // version is not `expectedVersion`, a "damaged" message for anything that

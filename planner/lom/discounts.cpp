@@ -20,14 +20,16 @@ namespace {
 
 constexpr int TextWidth = 75;
 constexpr int NoteWidth = 255;
-constexpr qsizetype MaxDiscountFileSize =
-    16 + static_cast<qsizetype>(DiscountRecordSize) * 65535 + static_cast<qsizetype>(DiscountNoteSize) * 65535;
+constexpr qsizetype MaxDiscountFileSize = 16 + static_cast<qsizetype>(DiscountRecordSize) * 65535 +
+                                          static_cast<qsizetype>(DiscountNoteSize) * 65535;
 
 QString damagedMessage(const QString &fileName) {
     return QStringLiteral("Unable to read file. \"%1\" is not a discount file or is damaged").arg(fileName);
 }
 
-QString key(const QString &code) { return code.toCaseFolded(); }
+QString key(const QString &code) {
+    return code.toCaseFolded();
+}
 
 // The bytes of a file that must be a regular file of at most `limit` bytes.
 QByteArray readWholeFile(const QString &name, qsizetype limit, const QString &tooLarge) {
@@ -122,7 +124,9 @@ QByteArray SerializeDiscountFile(const DiscountFileData &data) {
 
 // --- Table ---------------------------------------------------------------------
 
-int TDiscounts::IndexOf(const QString &code) const { return index_.value(key(code), -1); }
+int TDiscounts::IndexOf(const QString &code) const {
+    return index_.value(key(code), -1);
+}
 
 const TDiscount *TDiscounts::Find(const QString &code) const {
     const int i = IndexOf(code);
@@ -246,7 +250,9 @@ bool IsDiscountFile(const QString &name) {
     return info.isFile() && info.suffix().compare(QLatin1String("dsc"), Qt::CaseInsensitive) == 0;
 }
 
-QString ProgramDiscountFile() { return platform::Folders::findAppFile(QStringLiteral("VEMA.DSC")); }
+QString ProgramDiscountFile() {
+    return platform::Folders::findAppFile(QStringLiteral("VEMA.DSC"));
+}
 
 QString StartupDiscountFile() {
     // The user's folder first, so a user's copy of a shipped file replaces it.
@@ -256,8 +262,8 @@ QString StartupDiscountFile() {
         if (folder.isEmpty())
             continue;
         const QDir dir(folder);
-        const QFileInfoList entries =
-            dir.entryInfoList({QStringLiteral("*.dsc")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+        const QFileInfoList entries = dir.entryInfoList(
+            {QStringLiteral("*.dsc")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
         for (const QFileInfo &e : entries) {
             if (e.suffix().compare(QLatin1String("dsc"), Qt::CaseInsensitive) != 0)
                 continue;
@@ -300,13 +306,16 @@ std::unique_ptr<platform::IniFile> openSetupIni() {
     return std::make_unique<platform::IniFile>(readPath, writePath);
 }
 
-QString appSection(const QString &app) { return app + QStringLiteral(" Settings"); }
+QString appSection(const QString &app) {
+    return app + QStringLiteral(" Settings");
+}
 
 } // namespace
 
 TDiscountSetup::TDiscountSetup(bool writeBack) : writeBack_(writeBack) {
     const auto ini = openSetupIni();
-    DefaultApp = ini->readString(QStringLiteral("Settings"), QStringLiteral("DefaultApp"), QStringLiteral("VEMA"));
+    DefaultApp =
+        ini->readString(QStringLiteral("Settings"), QStringLiteral("DefaultApp"), QStringLiteral("VEMA"));
     read(*ini);
 }
 
@@ -327,7 +336,9 @@ void TDiscountSetup::read(const platform::IniFile &ini) {
     AutoLoad = ini.readBool(section, QStringLiteral("AutoLoad"), false);
 }
 
-void TDiscountSetup::Reload() { read(*openSetupIni()); }
+void TDiscountSetup::Reload() {
+    read(*openSetupIni());
+}
 
 void TDiscountSetup::Write() {
     auto ini = openSetupIni();

@@ -32,6 +32,8 @@ namespace vema {
 
 class TDiscountSetup;
 
+QString StartupDiscountFile();
+
 // One discount category.
 struct TDiscount {
     QString Category;    // at most 75 characters, matched against a part's discount class
@@ -113,9 +115,14 @@ public:
     // user is told and picks a file (`SelectDiscountFile`; nothing is loaded
     // when the choice is cancelled).
     void OpenFile(const QString &name);
+    // The start-up load of the edition without the discount editor: the file
+    // StartupDiscountFile() chooses.
+    void LoadStartupFile() { LoadFromFile(StartupDiscountFile()); }
 
     // --- DiscountLookup / DesignDiscountFile -------------------------------
-    std::optional<double> percentFor(const QString &discountClass) const override { return PercentOf(discountClass); }
+    std::optional<double> percentFor(const QString &discountClass) const override {
+        return PercentOf(discountClass);
+    }
     bool loadFromFile(const QString &fileName) override { return LoadFromFile(fileName); }
     QString fileName() const override { return fileName_; }
     std::optional<QString> selectDiscountFile() override;

@@ -98,8 +98,9 @@ void TDefault::LoadSettings() {
     DefSettings.lines = ini.readSectionValues(DefSection);
     NewSettings.lines = ini.readSectionValues(NewSection);
     JumperLengths.lines = ini.readSectionValues(QStringLiteral("JumperLengths"));
-    customerMode_ = ini.readString(QStringLiteral("Company"), QStringLiteral("CoName"), QStringLiteral("Corvane"))
-                        .toUpper();
+    customerMode_ =
+        ini.readString(QStringLiteral("Company"), QStringLiteral("CoName"), QStringLiteral("Corvane"))
+            .toUpper();
 }
 
 void TDefault::SaveNewSettings() {
@@ -121,27 +122,37 @@ void TDefault::SaveNewSettings() {
     }
 }
 
-bool TDefault::IsCustomerEdition() const { return customerMode_ == QLatin1String("VELTRIX"); }
+bool TDefault::IsCustomerEdition() const {
+    return customerMode_ == QLatin1String("VELTRIX");
+}
 
 int TDefault::intSetting(const char *key, int min, int max) const {
     const QString name = QString::fromLatin1(key);
     const QString text = DefSettings.value(name);
     int value = 0;
     if (!fmt::tryToInt(text, value))
-        throw ConversionError(QStringLiteral("The setting \"%1\" of section [%2] in %3 is not a whole number ('%4').")
-                                  .arg(name, DefSection, IniName, text));
+        throw ConversionError(
+            QStringLiteral("The setting \"%1\" of section [%2] in %3 is not a whole number ('%4').")
+                .arg(name, DefSection, IniName, text));
     if (value < min || value > max)
-        throw ConversionError(QStringLiteral("The setting \"%1\" of section [%2] in %3 must be from %4 to %5 ('%6').")
-                                  .arg(name, DefSection, IniName, QString::number(min), QString::number(max), text));
+        throw ConversionError(
+            QStringLiteral("The setting \"%1\" of section [%2] in %3 must be from %4 to %5 ('%6').")
+                .arg(name, DefSection, IniName, QString::number(min), QString::number(max), text));
     return value;
 }
 
-QString TDefault::textSetting(const char *key) const { return DefSettings.value(QString::fromLatin1(key)); }
+QString TDefault::textSetting(const char *key) const {
+    return DefSettings.value(QString::fromLatin1(key));
+}
 
-#define VEMA_TEXT_SETTING(k) \
-    QString TDefault::k() const { return textSetting(#k); }
-#define VEMA_INT_SETTING(k, lo, hi) \
-    int TDefault::k() const { return intSetting(#k, lo, hi); }
+#define VEMA_TEXT_SETTING(k)                                                                                 \
+    QString TDefault::k() const {                                                                            \
+        return textSetting(#k);                                                                              \
+    }
+#define VEMA_INT_SETTING(k, lo, hi)                                                                          \
+    int TDefault::k() const {                                                                                \
+        return intSetting(#k, lo, hi);                                                                       \
+    }
 
 VEMA_INT_SETTING(Frequency, 0, 255)
 VEMA_TEXT_SETTING(ConnectorIdx)
@@ -187,8 +198,9 @@ double TDefault::CombinerLoss() const {
     const QString text = DefSettings.value(QStringLiteral("CombinerLoss"));
     double value = 0;
     if (!fmt::tryToFloat(text, value))
-        throw ConversionError(QStringLiteral("The setting \"CombinerLoss\" of section [%1] in %2 is not a number ('%3').")
-                                  .arg(DefSection, IniName, text));
+        throw ConversionError(
+            QStringLiteral("The setting \"CombinerLoss\" of section [%1] in %2 is not a number ('%3').")
+                .arg(DefSection, IniName, text));
     return value;
 }
 
@@ -240,7 +252,9 @@ std::optional<double> TDefault::HangerSpacing(const QString &prefix, const QStri
     return NewSettingNumber(prefix + cableCode);
 }
 
-bool TDefault::ShowCongratulations() const { return NewSettings.value(QStringLiteral("Congrat")) == QLatin1String("Y"); }
+bool TDefault::ShowCongratulations() const {
+    return NewSettings.value(QStringLiteral("Congrat")) == QLatin1String("Y");
+}
 
 QString TDefault::TopJumperLength() const {
     return OwnerSite && OwnerSite->Units == 1 ? TopJumperLgthM() : TopJumperLgthF();

@@ -153,7 +153,9 @@ public:
     // or not a number.
     std::optional<double> NewSettingNumber(const QString &key) const;
     // "cboIntervals": feet between grounding kits.
-    std::optional<double> GroundingInterval() const { return NewSettingNumber(QStringLiteral("cboIntervals")); }
+    std::optional<double> GroundingInterval() const {
+        return NewSettingNumber(QStringLiteral("cboIntervals"));
+    }
     // "cboHoisting": feet between hoisting grips.
     std::optional<double> HoistingInterval() const { return NewSettingNumber(QStringLiteral("cboHoisting")); }
     // Hanger spacing for a key prefix ("cboStd", "cboSnap", "cboCO", "cboGF")

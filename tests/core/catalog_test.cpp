@@ -130,6 +130,12 @@ TEST_F(Catalog, ReadingSkipsTitlesMarkersAndKeylessLines) {
     ASSERT_EQ(lines.size(), 2) << lines.texts().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(lines.at(0).fieldString(2), QStringLiteral("A1"));
     EXPECT_EQ(lines.at(1).fieldString(2), QStringLiteral("F1"));
+    // The fields kept with each line are those of the line's text.
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines.at(i).fields(), SplitFields(lines.text(i))) << i;
+    EXPECT_EQ(lines.at(1).fieldCount(), 12);
+    EXPECT_EQ(lines.at(1).fieldString(11), QStringLiteral("b"));
+    EXPECT_EQ(lines.at(0).fieldString(11), QString());
 
     // The marker rule is for the part catalog only; "[" in column 0 drops a line everywhere.
     writeFile(QStringLiteral("app/DAT/Jumper.dat"), "header\r\n;x|1|J0\r\n0|8800|J1\r\n[0]|1|J2\r\n|8800|J3\r\n");

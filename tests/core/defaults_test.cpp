@@ -39,7 +39,8 @@ TEST_F(Defaults, JumperLengthsFollowTheDesignsUnits) {
     site->Units = 1;
     EXPECT_EQ(def().TopJumperLength(), QStringLiteral("2"));
     EXPECT_EQ(def().BottomJumperLength(), QStringLiteral("2.5"));
-    EXPECT_EQ(def().JumperLengthChoices(QStringLiteral("Metres")), QStringList({"0.5", "1", "1.5", "2", "2.5", "3"}));
+    EXPECT_EQ(def().JumperLengthChoices(QStringLiteral("Metres")),
+              QStringList({"0.5", "1", "1.5", "2", "2.5", "3"}));
     EXPECT_EQ(def().JumperLengthChoices(QStringLiteral("Feet")).size(), 11);
 }
 
@@ -69,8 +70,10 @@ TEST_F(Defaults, SettingsAreWrittenToTheUsersCopyAndReadFromItFirst) {
     EXPECT_EQ(readFile(shippedIni()), shipped);
     ASSERT_TRUE(QFileInfo(userIni()).isFile());
     platform::IniFile user(userIni());
-    EXPECT_EQ(user.readString(QStringLiteral("NewSettings"), QStringLiteral("cboIntervals")), QStringLiteral("120"));
-    EXPECT_EQ(user.readString(QStringLiteral("DefSettings"), QStringLiteral("NumberAntenna")), QStringLiteral("3"));
+    EXPECT_EQ(user.readString(QStringLiteral("NewSettings"), QStringLiteral("cboIntervals")),
+              QStringLiteral("120"));
+    EXPECT_EQ(user.readString(QStringLiteral("DefSettings"), QStringLiteral("NumberAntenna")),
+              QStringLiteral("3"));
 
     def().NewSettings.setValue(QStringLiteral("cboIntervals"), QStringLiteral("999"));
     def().LoadSettings();
@@ -83,8 +86,9 @@ TEST_F(Defaults, AResetSavesTheUsersSettingsBeforeReadingThemAgain) {
     def().NewSettings.setValue(QStringLiteral("cboHoisting"), QStringLiteral("60"));
     site->ResetToDefaults(0);
     EXPECT_EQ(def().HoistingInterval(), 60.0);
-    EXPECT_EQ(platform::IniFile(userIni()).readString(QStringLiteral("NewSettings"), QStringLiteral("cboHoisting")),
-              QStringLiteral("60"));
+    EXPECT_EQ(
+        platform::IniFile(userIni()).readString(QStringLiteral("NewSettings"), QStringLiteral("cboHoisting")),
+        QStringLiteral("60"));
 }
 
 TEST_F(Defaults, NothingIsWrittenWhenNothingChanged) {
@@ -93,12 +97,19 @@ TEST_F(Defaults, NothingIsWrittenWhenNothingChanged) {
 }
 
 TEST_F(Defaults, TheCompanyNameSelectsTheCustomerEdition) {
-    struct Case { const char *name; const char *mode; bool customer; } cases[] = {
-        {"Veltrix", "VELTRIX", true}, {"VELTRIX", "VELTRIX", true}, {"Corvane", "CORVANE", false}, {"Other", "OTHER", false},
+    struct Case {
+        const char *name;
+        const char *mode;
+        bool customer;
+    } cases[] = {
+        {"Veltrix", "VELTRIX", true},
+        {"VELTRIX", "VELTRIX", true},
+        {"Corvane", "CORVANE", false},
+        {"Other", "OTHER", false},
     };
     for (const auto &c : cases) {
-        platform::IniFile(shippedIni()).writeString(QStringLiteral("Company"), QStringLiteral("CoName"),
-                                                    QString::fromLatin1(c.name));
+        platform::IniFile(shippedIni())
+            .writeString(QStringLiteral("Company"), QStringLiteral("CoName"), QString::fromLatin1(c.name));
         def().LoadSettings();
         EXPECT_EQ(def().CustomerMode(), QString::fromLatin1(c.mode));
         EXPECT_EQ(def().IsCustomerEdition(), c.customer);

@@ -6,26 +6,65 @@ using vema::test::Row;
 
 namespace {
 
-fmt::Currency money(const char *text) { return fmt::toCurrency(QString::fromLatin1(text)); }
+fmt::Currency money(const char *text) {
+    return fmt::toCurrency(QString::fromLatin1(text));
+}
 
 class Part : public test::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        site->LomLines = Lines("M_LOM.DAT", {
-            Row(12, {{0, "0"}, {1, "8800"}, {2, "LDF4"}, {4, "1/2 in cable"}, {5, "10.00"}, {6, "a"}, {7, "3"},
-                     {8, "CC4"}, {9, "10.00"}, {10, "ten"}, {11, "eleven"}}),
-            Row(12, {{0, "800"}, {1, "900"}, {2, "ANT"}, {4, "Antenna"}, {5, "500"}, {6, "ANT"}, {7, "1"}, {8, "x"}, {9, "400"}}),
-            Row(12, {{0, "0"}, {1, "8800"}, {2, "DUP"}, {4, "First"}, {5, "1"}, {6, "A"}, {7, "6"}, {8, "c1"}}),
-            Row(12, {{0, ""}, {1, "6000"}, {2, "DUP"}, {4, "Second"}, {5, "2"}, {6, "B"}, {7, "6"}, {8, "c2"}}),
-            Row(12, {{0, "abc"}, {1, "900"}, {2, "ODD"}, {4, "Odd freq"}, {5, "3"}, {7, "6"}, {8, "*"}}),
-            QStringLiteral("0|8800|SHORT|x|Short line|4.25"),
-        });
-        site->JumperLomLines = Lines("JUMPERLOM.DAT", {Row(12, {{2, "JMP"}, {4, "Jumper"}, {5, "20.00"}, {6, "J"}, {7, "71"}})});
-        site->JumperLines = Lines("JUMPER.DAT", {Row(30, {{0, "0"}, {1, "8800"}, {2, "JMP"}, {25, "1.5"}, {26, "4.92"}}),
-                                                 Row(30, {{0, "0"}, {1, "8800"}, {2, "OTHER"}, {25, "9.99"}, {26, "32.77"}})});
+        site->LomLines = Lines(
+            "M_LOM.DAT",
+            {
+                Row(12, {{0, "0"},
+                         {1, "8800"},
+                         {2, "LDF4"},
+                         {4, "1/2 in cable"},
+                         {5, "10.00"},
+                         {6, "a"},
+                         {7, "3"},
+                         {8, "CC4"},
+                         {9, "10.00"},
+                         {10, "ten"},
+                         {11, "eleven"}}),
+                Row(12, {{0, "800"},
+                         {1, "900"},
+                         {2, "ANT"},
+                         {4, "Antenna"},
+                         {5, "500"},
+                         {6, "ANT"},
+                         {7, "1"},
+                         {8, "x"},
+                         {9, "400"}}),
+                Row(12, {{0, "0"},
+                         {1, "8800"},
+                         {2, "DUP"},
+                         {4, "First"},
+                         {5, "1"},
+                         {6, "A"},
+                         {7, "6"},
+                         {8, "c1"}}),
+                Row(12, {{0, ""},
+                         {1, "6000"},
+                         {2, "DUP"},
+                         {4, "Second"},
+                         {5, "2"},
+                         {6, "B"},
+                         {7, "6"},
+                         {8, "c2"}}),
+                Row(12, {{0, "abc"}, {1, "900"}, {2, "ODD"}, {4, "Odd freq"}, {5, "3"}, {7, "6"}, {8, "*"}}),
+                QStringLiteral("0|8800|SHORT|x|Short line|4.25"),
+            });
+        site->JumperLomLines =
+            Lines("JUMPERLOM.DAT", {Row(12, {{2, "JMP"}, {4, "Jumper"}, {5, "20.00"}, {6, "J"}, {7, "71"}})});
+        site->JumperLines = Lines(
+            "JUMPER.DAT", {Row(30, {{0, "0"}, {1, "8800"}, {2, "JMP"}, {25, "1.5"}, {26, "4.92"}}),
+                           Row(30, {{0, "0"}, {1, "8800"}, {2, "OTHER"}, {25, "9.99"}, {26, "32.77"}})});
     }
-    TPart &add(const char *pn, int category) { return site->Part(site->AddPart(QString::fromLatin1(pn), {}, category)); }
+    TPart &add(const char *pn, int category) {
+        return site->Part(site->AddPart(QString::fromLatin1(pn), {}, category));
+    }
 };
 
 TEST_F(Part, CreateFromCatalogTakesTheFirstLineWithThePartNumber) {
@@ -64,7 +103,10 @@ TEST_F(Part, AMetricFeederHasItsCustomerPricePerMetre) {
 }
 
 TEST(PerMetrePrice, APricePerFootBecomesOnePerMetreToTheCent) {
-    struct Case { const char *perFoot; const char *perMetre; } cases[] = {
+    struct Case {
+        const char *perFoot;
+        const char *perMetre;
+    } cases[] = {
         {"10.00", "32.81"}, {"1", "3.28"}, {"0", "0"}, {"2.5", "8.2"}, {"0.0381", "0.13"}, // 0.125 rounds up
     };
     for (const auto &c : cases)
@@ -72,8 +114,17 @@ TEST(PerMetrePrice, APricePerFootBecomesOnePerMetreToTheCent) {
 }
 
 TEST_F(Part, ReadBackPartsTakeTheirCatalogValuesFromTheLastMatchingLine) {
-    struct Case { const char *pn; double minF; double maxF; const char *cls; const char *code; } cases[] = {
-        {"DUP", 0.5, 6000, "B", "c2"}, {"ODD", 0.5, 900, "", "*"}, {"LDF4", 0, 8800, "a", "CC4"}, {"GONE", 0, 0, "", ""},
+    struct Case {
+        const char *pn;
+        double minF;
+        double maxF;
+        const char *cls;
+        const char *code;
+    } cases[] = {
+        {"DUP", 0.5, 6000, "B", "c2"},
+        {"ODD", 0.5, 900, "", "*"},
+        {"LDF4", 0, 8800, "a", "CC4"},
+        {"GONE", 0, 0, "", ""},
     };
     for (const auto &c : cases) {
         TPart &p = site->Part(site->AddBlankPart());
@@ -88,7 +139,10 @@ TEST_F(Part, ReadBackPartsTakeTheirCatalogValuesFromTheLastMatchingLine) {
 }
 
 TEST_F(Part, ReadBackPartsRebuildTheRunLists) {
-    struct Case { int category; const char *pn; } parts[] = {{3, "LDF4"}, {41, "TOP"}, {42, "BOT"}, {6, "HW"}, {3, "LDF5"}};
+    struct Case {
+        int category;
+        const char *pn;
+    } parts[] = {{3, "LDF4"}, {41, "TOP"}, {42, "BOT"}, {6, "HW"}, {3, "LDF5"}};
     for (const auto &c : parts) {
         TPart &p = site->Part(site->AddBlankPart());
         p.Category = c.category;
@@ -116,9 +170,16 @@ TEST_F(Part, TextsOfAPart) {
     p.Description = QString(199, QLatin1Char('d'));
     EXPECT_EQ(p.FullDescription().size(), 200);
 
-    struct Label { const char *label; int units; const char *text; const char *item; } labels[] = {
-        {"", 1, "", "JMP"}, {"2.5", 1, "2M5", "JMP2.5"}, {"3", 1, "3M", "JMP3"}, {"2.50", 1, "2M5", "JMP2.50"},
-        {"0.5", 1, "0M5", "JMP0.5"}, {"2.5", 0, "2.5", "JMP2.5"}, {"10", 0, "10", "JMP10"},
+    struct Label {
+        const char *label;
+        int units;
+        const char *text;
+        const char *item;
+    } labels[] = {
+        {"", 1, "", "JMP"},          {"2.5", 1, "2M5", "JMP2.5"},
+        {"3", 1, "3M", "JMP3"},      {"2.50", 1, "2M5", "JMP2.50"},
+        {"0.5", 1, "0M5", "JMP0.5"}, {"2.5", 0, "2.5", "JMP2.5"},
+        {"10", 0, "10", "JMP10"},
     };
     for (const auto &l : labels) {
         site->Units = static_cast<std::uint8_t>(l.units);
@@ -130,8 +191,13 @@ TEST_F(Part, TextsOfAPart) {
     EXPECT_EQ(p.ItemText().size(), 150);
 
     p.LengthLabel.clear();
-    struct Code { const char *code; bool usePn; const char *text; } codes[] = {
-        {"*", false, "<none>"}, {"x", false, "JMP"}, {"C-12", false, "C-12"}, {"", false, ""}, {"C-12", true, "JMP"}, {"*", true, "JMP"},
+    struct Code {
+        const char *code;
+        bool usePn;
+        const char *text;
+    } codes[] = {
+        {"*", false, "<none>"}, {"x", false, "JMP"},   {"C-12", false, "C-12"},
+        {"", false, ""},        {"C-12", true, "JMP"}, {"*", true, "JMP"},
     };
     for (const auto &c : codes) {
         p.CustomerCode = QString::fromLatin1(c.code);
@@ -140,9 +206,13 @@ TEST_F(Part, TextsOfAPart) {
 }
 
 TEST_F(Part, CableCodes) {
-    struct Case { double size; const char *code; } cases[] = {
-        {0.5, "CXL4"}, {0.625, "CXL45"}, {0.875, "CXL5"}, {0.87, "CXL5"}, {0.8, "CXL5"}, {1.25, "CXL6"}, {1.2, "CXL6"},
-        {1.625, "CXL7"}, {1.62, "CXL7"}, {2.25, "CXL12"}, {0.75, ""}, {0, ""}, {0.375, ""},
+    struct Case {
+        double size;
+        const char *code;
+    } cases[] = {
+        {0.5, "CXL4"},  {0.625, "CXL45"}, {0.875, "CXL5"}, {0.87, "CXL5"}, {0.8, "CXL5"},
+        {1.25, "CXL6"}, {1.2, "CXL6"},    {1.625, "CXL7"}, {1.62, "CXL7"}, {2.25, "CXL12"},
+        {0.75, ""},     {0, ""},          {0.375, ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TPart::CableCode(c.size), QString::fromLatin1(c.code)) << c.size;
@@ -163,7 +233,8 @@ TEST_F(Part, PricesByLengthComeOnlyFromThePartsOwnJumperLine) {
     EXPECT_EQ(j.UnitPrice(), money("20"));
 
     // A part JUMPER.DAT does not hold is not priced from another jumper's line.
-    site->JumperLomLines = Lines("JUMPERLOM.DAT", {Row(12, {{2, "NEW"}, {4, "New jumper"}, {5, "20"}, {7, "71"}})});
+    site->JumperLomLines =
+        Lines("JUMPERLOM.DAT", {Row(12, {{2, "NEW"}, {4, "New jumper"}, {5, "20"}, {7, "71"}})});
     TPart &n = add("NEW", 71);
     n.LengthPriced = 1.0;
     n.VerticalLength = 10;
@@ -183,13 +254,15 @@ TEST_F(Part, PricesByLengthComeOnlyFromThePartsOwnJumperLine) {
 
 TEST_F(Part, NetPricesCutToCentsByTheDiscountOfTheClass) {
     discounts.percents = {{QStringLiteral("A"), 30}, {QStringLiteral("B"), 33.333}, {QStringLiteral("C"), 0}};
-    struct Case { const char *list; const char *cls; double net; } cases[] = {
-        {"10.15", "A", 7.10},   // 7.105
-        {"100", "B", 66.66},    // 66.667
-        {"19.999", "C", 19.99},
-        {"5", "C", 5},
-        {"12.5", "C", 12.5},
-        {"1.125", "Z", 1.125},  // no such class: the list price
+    struct Case {
+        const char *list;
+        const char *cls;
+        double net;
+    } cases[] = {
+        {"10.15", "A", 7.10}, // 7.105
+        {"100", "B", 66.66},  // 66.667
+        {"19.999", "C", 19.99}, {"5", "C", 5},
+        {"12.5", "C", 12.5},    {"1.125", "Z", 1.125}, // no such class: the list price
         {"10.15", "a", 7.10},
     };
     for (const auto &c : cases) {
@@ -209,7 +282,8 @@ TEST_F(Part, NetPricesCutToCentsByTheDiscountOfTheClass) {
 }
 
 TEST_F(Part, TheCustomerEditionMarksUpTheCustomerPrice) {
-    platform::IniFile(shippedIni()).writeString(QStringLiteral("Company"), QStringLiteral("CoName"), QStringLiteral("Veltrix"));
+    platform::IniFile(shippedIni())
+        .writeString(QStringLiteral("Company"), QStringLiteral("CoName"), QStringLiteral("Veltrix"));
     site->Defaults().LoadSettings();
     ASSERT_TRUE(site->Defaults().IsCustomerEdition());
     discounts.percents = {{QStringLiteral("A"), 30}};
@@ -226,12 +300,17 @@ TEST_F(Part, TheCustomerEditionMarksUpTheCustomerPrice) {
 }
 
 TEST_F(Part, GroundKitCounts) {
-    struct Case { const char *interval; double vertical; int kits; } cases[] = {
-        {"200", 150, 3}, {"200", 200, 3}, {"200", 201, 5}, {"200", 450, 6}, {"50", 150, 6},
-        {"0", 450, 3}, {"-10", 450, 3},
+    struct Case {
+        const char *interval;
+        double vertical;
+        int kits;
+    } cases[] = {
+        {"200", 150, 3}, {"200", 200, 3}, {"200", 201, 5}, {"200", 450, 6},
+        {"50", 150, 6},  {"0", 450, 3},   {"-10", 450, 3},
     };
     for (const auto &c : cases) {
-        site->Defaults().NewSettings.setValue(QStringLiteral("cboIntervals"), QString::fromLatin1(c.interval));
+        site->Defaults().NewSettings.setValue(QStringLiteral("cboIntervals"),
+                                              QString::fromLatin1(c.interval));
         TPart p;
         p.Owner = site.get();
         p.VerticalLength = c.vertical;
@@ -248,29 +327,31 @@ TEST_F(Part, GroundKitCounts) {
 
 TEST_F(Part, HangerCounts) {
     // Settings of the fixture: cboStdCXL4=3, cboStdCXL5=4.5, cboStdCXL12=0, cboCOCXL5=3, cboGFCXL5=abc.
-    struct Case { double size; int kind; int side; double length; double perUnit; int count; } cases[] = {
-        {0.5, 0, 0, 150, 1, 50},
-        {0.5, 0, 1, 150, 10, 5},
-        {0.5, 0, 0, 151, 10, 6},
-        {0.875, 0, 0, 150, 1, 34},   // 33.3
-        {0.875, 2, 0, 150, 1, 50},
-        {0.87, 2, 0, 150, 2, 25},
-        {0.875, 3, 0, 150, 1, 0},    // spacing not a number
-        {0.875, 1, 0, 150, 1, 0},    // no snap-in spacing set
-        {2.25, 0, 0, 150, 1, 0},     // spacing 0
-        {0.75, 0, 0, 150, 1, 0},     // no cable code
-        {0.5, 0, 2, 150, 1, 0},      // side other than 0 or 1
-        {0.5, 0, 0, 150, 0, 50},     // no pieces per unit: counted as 1
-        {0.5, 0, 0, 150, -2, 50},
-        {0.5, 7, 0, 150, 1, 0},
-        {0.5, 0, 0, 0, 1, 0},
+    struct Case {
+        double size;
+        int kind;
+        int side;
+        double length;
+        double perUnit;
+        int count;
+    } cases[] = {
+        {0.5, 0, 0, 150, 1, 50},   {0.5, 0, 1, 150, 10, 5},  {0.5, 0, 0, 151, 10, 6},
+        {0.875, 0, 0, 150, 1, 34},                                                     // 33.3
+        {0.875, 2, 0, 150, 1, 50}, {0.87, 2, 0, 150, 2, 25}, {0.875, 3, 0, 150, 1, 0}, // spacing not a number
+        {0.875, 1, 0, 150, 1, 0}, // no snap-in spacing set
+        {2.25, 0, 0, 150, 1, 0},  // spacing 0
+        {0.75, 0, 0, 150, 1, 0},  // no cable code
+        {0.5, 0, 2, 150, 1, 0},   // side other than 0 or 1
+        {0.5, 0, 0, 150, 0, 50},  // no pieces per unit: counted as 1
+        {0.5, 0, 0, 150, -2, 50},  {0.5, 7, 0, 150, 1, 0},   {0.5, 0, 0, 0, 1, 0},
     };
     for (const auto &c : cases) {
         TPart p;
         p.Owner = site.get();
         p.CableSize = c.size;
         EXPECT_EQ(p.HangerCount(c.kind, c.side, c.length, c.perUnit), c.count)
-            << c.size << " kind " << c.kind << " side " << c.side << " length " << c.length << " per " << c.perUnit;
+            << c.size << " kind " << c.kind << " side " << c.side << " length " << c.length << " per "
+            << c.perUnit;
     }
 }
 
@@ -325,7 +406,11 @@ TEST_F(Part, SummaryListsKeepTheOrderOfTheirKeys) {
 
 TEST(FitField, CutsByCharactersAndKeepsPairsWhole) {
     const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E"); // two UTF-16 units, one character
-    struct Case { QString text; int width; QString fitted; } cases[] = {
+    struct Case {
+        QString text;
+        int width;
+        QString fitted;
+    } cases[] = {
         {QStringLiteral("abcdef"), 3, QStringLiteral("abc")},
         {QStringLiteral("abc"), 75, QStringLiteral("abc")},
         {QStringLiteral("ab") + clef + QStringLiteral("c"), 3, QStringLiteral("ab") + clef},

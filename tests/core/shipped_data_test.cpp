@@ -15,7 +15,8 @@ protected:
         if (!QFileInfo(data + QStringLiteral("app/VEMA.INI")).isFile())
             GTEST_SKIP() << "no shipped data set";
         SiteEnvironment env;
-        env.folders = {data + QStringLiteral("app/"), tempPath(QStringLiteral("user/")), data + QStringLiteral("common")};
+        env.folders = {data + QStringLiteral("app/"), tempPath(QStringLiteral("user/")),
+                       data + QStringLiteral("common")};
         env.shippedIni = data + QStringLiteral("app/VEMA.INI");
         env.userIni = tempPath(QStringLiteral("user/VEMA.INI"));
         env.tempFolder = tempPath(QStringLiteral("user/Temp/"));

@@ -15,10 +15,18 @@ using namespace vema;
 
 namespace {
 
-qint32 i32(const QByteArray &b, int at) { return qFromLittleEndian<qint32>(b.constData() + at); }
-qint16 i16(const QByteArray &b, int at) { return qFromLittleEndian<qint16>(b.constData() + at); }
-qint64 i64(const QByteArray &b, int at) { return qFromLittleEndian<qint64>(b.constData() + at); }
-double dbl(const QByteArray &b, int at) { return std::bit_cast<double>(qFromLittleEndian<quint64>(b.constData() + at)); }
+qint32 i32(const QByteArray &b, int at) {
+    return qFromLittleEndian<qint32>(b.constData() + at);
+}
+qint16 i16(const QByteArray &b, int at) {
+    return qFromLittleEndian<qint16>(b.constData() + at);
+}
+qint64 i64(const QByteArray &b, int at) {
+    return qFromLittleEndian<qint64>(b.constData() + at);
+}
+double dbl(const QByteArray &b, int at) {
+    return std::bit_cast<double>(qFromLittleEndian<quint64>(b.constData() + at));
+}
 // A length-prefixed text as stored; fails the test when the bytes after the
 // length are not zeros.
 QString str(const QByteArray &b, int at, int width) {
@@ -135,15 +143,37 @@ TEST(SiteFileBytes, EveryFieldIsAtItsOffset) {
     EXPECT_EQ(i32(b, 8), 2);
     EXPECT_EQ(i16(b, 3540), 2);
 
-    struct Text { int at; int width; QString value; } texts[] = {
-        {12, 75, s.CompanyName}, {88, 75, s.Author}, {172, 75, s.SiteName}, {248, 75, s.SiteNumber},
-        {324, 75, s.JobNumber}, {400, 75, s.ProposalNo}, {476, 75, s.ShipTo}, {552, 75, s.ShipMethod},
-        {628, 75, s.LowFrequency}, {704, 75, s.HighFrequency}, {781, 75, s.Polarization},
-        {866, 75, s.RadioConnector}, {942, 75, s.AntennaConnectorCode}, {1018, 75, s.TopJumperConnector},
-        {1094, 75, s.BottomJumperConnector}, {1171, 75, s.AntennaConnector}, {1247, 75, s.AntennaPattern},
-        {1323, 75, s.AntennaMount}, {1399, 75, s.AntennaWeatherproofing}, {1480, 75, s.SurgeProtection},
-        {1560, 200, s.DiscountFile}, {2751, 75, s.WeatherproofingKit}, {2827, 75, s.CableBoot},
-        {2908, 75, s.EntrancePlate}, {3020, 75, s.SpecialInstructions[0]}, {3096, 75, s.SpecialInstructions[1]},
+    struct Text {
+        int at;
+        int width;
+        QString value;
+    } texts[] = {
+        {12, 75, s.CompanyName},
+        {88, 75, s.Author},
+        {172, 75, s.SiteName},
+        {248, 75, s.SiteNumber},
+        {324, 75, s.JobNumber},
+        {400, 75, s.ProposalNo},
+        {476, 75, s.ShipTo},
+        {552, 75, s.ShipMethod},
+        {628, 75, s.LowFrequency},
+        {704, 75, s.HighFrequency},
+        {781, 75, s.Polarization},
+        {866, 75, s.RadioConnector},
+        {942, 75, s.AntennaConnectorCode},
+        {1018, 75, s.TopJumperConnector},
+        {1094, 75, s.BottomJumperConnector},
+        {1171, 75, s.AntennaConnector},
+        {1247, 75, s.AntennaPattern},
+        {1323, 75, s.AntennaMount},
+        {1399, 75, s.AntennaWeatherproofing},
+        {1480, 75, s.SurgeProtection},
+        {1560, 200, s.DiscountFile},
+        {2751, 75, s.WeatherproofingKit},
+        {2827, 75, s.CableBoot},
+        {2908, 75, s.EntrancePlate},
+        {3020, 75, s.SpecialInstructions[0]},
+        {3096, 75, s.SpecialInstructions[1]},
         {3172, 75, s.SpecialInstructions[2]},
     };
     for (const auto &t : texts)
@@ -152,9 +182,12 @@ TEST(SiteFileBytes, EveryFieldIsAtItsOffset) {
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(str(b, hardware[i], 75), QStringLiteral("hw%1").arg(i));
 
-    struct Byte { int at; int value; } bytes[] = {
-        {780, 3}, {864, 1}, {865, 2}, {1170, 1}, {1475, 2}, {1476, 1}, {1477, 1}, {1478, 1}, {1479, 1},
-        {1556, 1}, {1557, 1}, {1558, 1}, {1761, 7}, {1762, 1}, {2988, 1},
+    struct Byte {
+        int at;
+        int value;
+    } bytes[] = {
+        {780, 3},  {864, 1},  {865, 2},  {1170, 1}, {1475, 2}, {1476, 1}, {1477, 1}, {1478, 1},
+        {1479, 1}, {1556, 1}, {1557, 1}, {1558, 1}, {1761, 7}, {1762, 1}, {2988, 1},
     };
     for (const auto &x : bytes)
         EXPECT_EQ(static_cast<quint8>(b[x.at]), x.value) << "offset " << x.at;
@@ -271,7 +304,10 @@ TEST(SiteFileBytes, DamagedFilesAreRefused) {
         return b;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { const char *what; QByteArray bytes; } cases[] = {
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
         {"empty", QByteArray()},
         {"version only", good.left(8)},
         {"cut in the block", good.left(2000)},
@@ -305,7 +341,8 @@ TEST(SiteFileBytes, DamagedFilesAreRefused) {
             ParseSiteFile(c.bytes, 1.0, QStringLiteral("bad.tws"));
             ADD_FAILURE() << c.what << ": accepted";
         } catch (const FileError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Unable to read file. \"bad.tws\" is not a design file or is damaged"))
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Unable to read file. \"bad.tws\" is not a design file or is damaged"))
                 << c.what;
         }
     }
@@ -322,7 +359,8 @@ class SiteFileOps : public test::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        QFile::copy(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.INI"), tempPath(QStringLiteral("app/VEMA.INI")));
+        QFile::copy(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.INI"),
+                    tempPath(QStringLiteral("app/VEMA.INI")));
         SiteEnvironment env;
         env.folders = {tempPath(QStringLiteral("app/")), tempPath(QStringLiteral("user/")),
                        tempPath(QStringLiteral("common"))};
@@ -350,7 +388,10 @@ protected:
 };
 
 TEST_F(SiteFileOps, TemporaryCopyNames) {
-    struct Case { const char *fileName; const char *copy; } cases[] = {
+    struct Case {
+        const char *fileName;
+        const char *copy;
+    } cases[] = {
         {"C:\\jobs\\Tower12.tws", "~Tower12.tws"},
         {"/home/u/jobs/Northridge.tws", "~Northri.tws"},
         {"", "~New.tws"},
@@ -371,6 +412,18 @@ TEST_F(SiteFileOps, TemporaryCopyNames) {
     TempFileName(*site);
     site->FileName = QStringLiteral("/x/Other.tws");
     EXPECT_EQ(TempFileName(*site), site->TempFolder + QStringLiteral("~abc.tws"));
+}
+
+TEST_F(SiteFileOps, AnEmptyDesignSavesAndOpensEmpty) {
+    const QString file = tempPath(QStringLiteral("empty.tws"));
+    SaveSiteFile(*site, file);
+    EXPECT_EQ(readFile(file).size(), 3542);
+    site->Runs = QStringList{QStringLiteral("stale|1|1|x")};
+    OpenSiteFile(*site, file);
+    EXPECT_TRUE(site->Parts.empty());
+    EXPECT_TRUE(site->Runs.isEmpty());
+    EXPECT_TRUE(site->TopConnectorRuns.isEmpty());
+    EXPECT_TRUE(site->BottomConnectorRuns.isEmpty());
 }
 
 TEST_F(SiteFileOps, SaveWritesTheFileAndItsTemporaryCopy) {
@@ -426,7 +479,8 @@ TEST_F(SiteFileOps, AFileThatCannotBeReadLeavesTheDesignAsItWas) {
     const QByteArray before = designBytesOf(*site);
     const QString bad = writeFile(QStringLiteral("bad.tws"), fileOf(SiteFields{}, {}).left(3000));
     const QString foreign = writeFile(QStringLiteral("v2.tws"), fileOf(SiteFields{}, {}, 2.0));
-    for (const QString &name : {bad, foreign, tempPath(QStringLiteral("missing.tws")), tempPath(QStringLiteral("app"))}) {
+    for (const QString &name :
+         {bad, foreign, tempPath(QStringLiteral("missing.tws")), tempPath(QStringLiteral("app"))}) {
         EXPECT_THROW(OpenSiteFile(*site, name), FileError) << name.toStdString();
         EXPECT_EQ(site->FileName, QStringLiteral("/jobs/current.tws"));
         EXPECT_EQ(site->FileState, 1);

@@ -49,7 +49,7 @@ TEST_F(Site, ResetAppliesTheDefaultsAndClearsTheOrderData) {
     site->MarkUpPercent = 25;
     site->LowFrequency = QStringLiteral("824");
     site->IntegratedEntry = true;
-    site->Units = 1;                                  // not reset
+    site->Units = 1;                                 // not reset
     site->DiscountFile = QStringLiteral("/x/a.dsc"); // not reset
     site->TopJumperConnector = QStringLiteral("NM"); // not reset
     addParts({{1, "A"}, {3, "F"}, {1, "B"}});
@@ -80,9 +80,19 @@ TEST_F(Site, ResetAppliesTheDefaultsAndClearsTheOrderData) {
     EXPECT_EQ(site->RightAngleConnect, 1);
     EXPECT_EQ(site->BottomJumperGrade, 2);
     EXPECT_EQ(site->SurgeProtection, QStringLiteral("None"));
-    const QStringList hardware = {"Angle/Pre-Punched", "Standard Hanger", "None", "Angle Adapter", "Hoisting Grip",
-                                  "Angle/Pre-Punched", "Standard Hanger", "None", "Angle Adapter", "Standard Kit",
-                                  "Factory Two Hole Lug", "2", "24"};
+    const QStringList hardware = {"Angle/Pre-Punched",
+                                  "Standard Hanger",
+                                  "None",
+                                  "Angle Adapter",
+                                  "Hoisting Grip",
+                                  "Angle/Pre-Punched",
+                                  "Standard Hanger",
+                                  "None",
+                                  "Angle Adapter",
+                                  "Standard Kit",
+                                  "Factory Two Hole Lug",
+                                  "2",
+                                  "24"};
     for (int i = 0; i < HardwareEntryCount; ++i)
         EXPECT_EQ(site->Hardware[static_cast<size_t>(i)], hardware[i]) << i;
     EXPECT_EQ(site->WeatherproofingKit, QStringLiteral("Cold Shrink Kit"));
@@ -97,27 +107,26 @@ TEST_F(Site, ResetAppliesTheDefaultsAndClearsTheOrderData) {
 }
 
 TEST_F(Site, ABadSettingStopsTheResetBeforeTheDesignChanges) {
-    struct Case { const char *key; const char *value; const char *messagePart; } cases[] = {
-        {"NumberAntenna", "", "NumberAntenna"},
-        {"NumberAntenna", "3.5", "not a whole number"},
-        {"NumberAntenna", "0", "from 1 to 18"},
-        {"NumberAntenna", "256", "from 1 to 18"},
-        {"NumberAntenna", "300", "from 1 to 18"},
-        {"Frequency", "abc", "Frequency"},
-        {"JumperUsed", "4", "from 0 to 3"},
-        {"TopJumperGradeIdx", "3", "from 0 to 2"},
-        {"RadioOutput", "50W", "RadioOutput"},
-        {"CableBootQuantity", "2x", "CableBootQuantity"},
-        {"CombinerLoss", "three", "CombinerLoss"},
-        {"CombinerLoss", "", "CombinerLoss"},
+    struct Case {
+        const char *key;
+        const char *value;
+        const char *messagePart;
+    } cases[] = {
+        {"NumberAntenna", "", "NumberAntenna"},    {"NumberAntenna", "3.5", "not a whole number"},
+        {"NumberAntenna", "0", "from 1 to 18"},    {"NumberAntenna", "256", "from 1 to 18"},
+        {"NumberAntenna", "300", "from 1 to 18"},  {"Frequency", "abc", "Frequency"},
+        {"JumperUsed", "4", "from 0 to 3"},        {"TopJumperGradeIdx", "3", "from 0 to 2"},
+        {"RadioOutput", "50W", "RadioOutput"},     {"CableBootQuantity", "2x", "CableBootQuantity"},
+        {"CombinerLoss", "three", "CombinerLoss"}, {"CombinerLoss", "", "CombinerLoss"},
     };
     for (const auto &c : cases) {
         QFile::remove(userIni());
         QFile::remove(shippedIni());
         QFile::copy(QStringLiteral(VEMA_TEST_DATA "/model/VEMA.INI"), shippedIni());
         QFile::setPermissions(shippedIni(), QFile::ReadOwner | QFile::WriteOwner);
-        platform::IniFile(shippedIni()).writeString(QStringLiteral("DefSettings"), QString::fromLatin1(c.key),
-                                                    QString::fromLatin1(c.value));
+        platform::IniFile(shippedIni())
+            .writeString(QStringLiteral("DefSettings"), QString::fromLatin1(c.key),
+                         QString::fromLatin1(c.value));
         site->CompanyName = QStringLiteral("Acme");
         site->AntennaCount = 7;
         site->Polarization = QStringLiteral("Dual");
@@ -128,7 +137,8 @@ TEST_F(Site, ABadSettingStopsTheResetBeforeTheDesignChanges) {
             site->ResetToDefaults(0);
             ADD_FAILURE() << c.key << "=" << c.value << " was accepted";
         } catch (const ConversionError &e) {
-            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.messagePart))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.messagePart)))
+                << e.message().toStdString();
         }
         EXPECT_EQ(site->CompanyName, QStringLiteral("Acme")) << c.key;
         EXPECT_EQ(site->AntennaCount, 7) << c.key;
@@ -178,13 +188,20 @@ TEST_F(Site, PartListOperations) {
 }
 
 TEST_F(Site, AddPartTakesTheCatalogOfItsCategory) {
-    site->LomLines = Lines("M_LOM.DAT", {Row(12, {{0, "0"}, {1, "8800"}, {2, "P1"}, {4, "Lom part"}, {5, "1.50"}, {7, "1"}})});
-    site->JumperLomLines =
-        Lines("JUMPERLOM.DAT", {Row(12, {{0, "0"}, {1, "8800"}, {2, "J1"}, {4, "Jumper"}, {5, "20"}, {7, "71"}})});
-    site->AntDbsLines = Lines("ANTDBS.DAT", {QStringLiteral("Lo|Hi|Part Number||Description|||Cat||dBi|dBd|VSWR"),
-                                             QStringLiteral("0|8000|MY-ANT||Mine|0|0|98||17|15|1.5")});
-    struct Case { const char *pn; int category; const char *description; } cases[] = {
-        {"P1", 1, "Lom part"}, {"P1", 99, "Lom part"}, {"J1", 71, "Jumper"}, {"J1", 73, "Jumper"}, {"MY-ANT", 98, "Mine"},
+    site->LomLines = Lines(
+        "M_LOM.DAT", {Row(12, {{0, "0"}, {1, "8800"}, {2, "P1"}, {4, "Lom part"}, {5, "1.50"}, {7, "1"}})});
+    site->JumperLomLines = Lines(
+        "JUMPERLOM.DAT", {Row(12, {{0, "0"}, {1, "8800"}, {2, "J1"}, {4, "Jumper"}, {5, "20"}, {7, "71"}})});
+    site->AntDbsLines =
+        Lines("ANTDBS.DAT", {QStringLiteral("Lo|Hi|Part Number||Description|||Cat||dBi|dBd|VSWR"),
+                             QStringLiteral("0|8000|MY-ANT||Mine|0|0|98||17|15|1.5")});
+    struct Case {
+        const char *pn;
+        int category;
+        const char *description;
+    } cases[] = {
+        {"P1", 1, "Lom part"}, {"P1", 99, "Lom part"}, {"J1", 71, "Jumper"},
+        {"J1", 73, "Jumper"},  {"MY-ANT", 98, "Mine"},
     };
     for (const auto &c : cases) {
         const int i = site->AddPart(QString::fromLatin1(c.pn), {}, c.category);
@@ -250,13 +267,15 @@ QStringList pns(const OptionList &items) {
 
 TEST_F(Site, ListAntennasFiltersByBandAndIndexesAndPassesOverBadLines) {
     chooseBand();
-    auto ant = [](const char *lo, const char *hi, const char *pn, const char *con, const char *pat, const char *pol) {
+    auto ant = [](const char *lo, const char *hi, const char *pn, const char *con, const char *pat,
+                  const char *pol) {
         return Row(40, {{0, lo}, {1, hi}, {2, pn}, {4, pn}, {37, con}, {38, pat}, {39, pol}});
     };
-    site->AntennaLines = Lines("ANTENNA.DAT", {ant("806", "960", "A1", "0", "1", "0"), ant("806", "960", "A2", "1", "1", "0"),
-                                               ant("1850", "1990", "A3", "0", "1", "0"), QStringLiteral("806|960|SHORT"),
-                                               ant("x", "960", "A4", "0", "1", "0"), ant("806", "894", "A5", "0", "1", "0"),
-                                               ant("824", "960", "A6", "0", "1", "1")});
+    site->AntennaLines =
+        Lines("ANTENNA.DAT", {ant("806", "960", "A1", "0", "1", "0"), ant("806", "960", "A2", "1", "1", "0"),
+                              ant("1850", "1990", "A3", "0", "1", "0"), QStringLiteral("806|960|SHORT"),
+                              ant("x", "960", "A4", "0", "1", "0"), ant("806", "894", "A5", "0", "1", "0"),
+                              ant("824", "960", "A6", "0", "1", "1")});
     OptionList items;
     items.add(QStringLiteral("stale"));
     site->ListAntennas(items, 0, 1, 0);
@@ -273,7 +292,12 @@ TEST_F(Site, ListFeederCablesByModeAndJumperCodes) {
         rows << Row(36, {{0, "0"}, {1, "8800"}, {2, size}, {4, size}, {5, size}});
     rows << Row(36, {{0, "1850"}, {1, "1990"}, {2, "OUT"}, {4, "OUT"}, {5, "0.5"}});
     site->FeederLines = CatalogLines(QStringLiteral("KORAX.DAT"), rows);
-    struct Case { int mode; const char *top; const char *bottom; QStringList sizes; } cases[] = {
+    struct Case {
+        int mode;
+        const char *top;
+        const char *bottom;
+        QStringList sizes;
+    } cases[] = {
         {0, "", "", {"0.5", "0.625", "0.87", "0.875", "1.2", "1.25", "1.62", "1.625", "2.25"}},
         {0, "NM", "", {"0.5", "0.625", "0.87", "0.875", "1.2", "1.25", "1.62", "1.625"}},
         {0, "", "NF", {"0.5", "0.625", "0.87", "0.875", "1.2", "1.25", "1.62", "1.625"}},
@@ -313,11 +337,20 @@ TEST_F(Site, ListJumpersByEndGradeAndCodes) {
     chooseBand();
     auto jmp = [](const char *pn, const char *flex, const char *top, const char *bottom, const char *grade,
                   const char *angle) {
-        return Row(30, {{0, "0"}, {1, "8800"}, {2, pn}, {4, pn}, {7, flex}, {19, top}, {20, bottom}, {21, grade}, {22, angle}});
+        return Row(30, {{0, "0"},
+                        {1, "8800"},
+                        {2, pn},
+                        {4, pn},
+                        {7, flex},
+                        {19, top},
+                        {20, bottom},
+                        {21, grade},
+                        {22, angle}});
     };
-    site->JumperLines = Lines("JUMPER.DAT", {jmp("T1", "N", "NF", "NM", "0", "0"), jmp("T2", "N", "NF", "NM", "0", "1"),
-                                             jmp("T3", "Y", "NF", "NM", "0", "0"), jmp("B1", "N", "NM", "NF", "0", "0"),
-                                             jmp("B2", "N", "DM", "DF", "1", "0")});
+    site->JumperLines =
+        Lines("JUMPER.DAT", {jmp("T1", "N", "NF", "NM", "0", "0"), jmp("T2", "N", "NF", "NM", "0", "1"),
+                             jmp("T3", "Y", "NF", "NM", "0", "0"), jmp("B1", "N", "NM", "NF", "0", "0"),
+                             jmp("B2", "N", "DM", "DF", "1", "0")});
     OptionList items;
     site->ListJumpers(items, QStringLiteral("T"), 0, QStringLiteral("N"), QStringLiteral("NF"), 0);
     EXPECT_EQ(pns(items), QStringList({"T1"}));
@@ -333,15 +366,24 @@ TEST_F(Site, ListConnectorsForEachEnd) {
     chooseBand();
     auto con = [](const char *pn, const char *desc, const char *code, const char *surgeCode, const char *type,
                   const char *size) {
-        return Row(10, {{0, "0"}, {1, "8800"}, {2, pn}, {4, desc}, {5, code}, {6, surgeCode}, {7, type}, {8, size}});
+        return Row(
+            10, {{0, "0"}, {1, "8800"}, {2, pn}, {4, desc}, {5, code}, {6, surgeCode}, {7, type}, {8, size}});
     };
-    site->ConnectorLines =
-        Lines("CONNECT.DAT", {con("C1", "N male", "NM", "", "1", "0.5"), con("C2", "N male bulkhead", "NM", "", "1", "0.5"),
-                              con("C3", "N male Panel", "NM", "", "1", "0.5"), con("C4", "On arrestor", "NM", "NF", "17", "0.5"),
-                              con("C5", "N male big", "NM", "", "1", "0.875"), con("C6", "N female", "NF", "", "1", "0.5"),
-                              con("C7", "DIN male", "DM", "", "1", "0.5")});
+    site->ConnectorLines = Lines(
+        "CONNECT.DAT",
+        {con("C1", "N male", "NM", "", "1", "0.5"), con("C2", "N male bulkhead", "NM", "", "1", "0.5"),
+         con("C3", "N male Panel", "NM", "", "1", "0.5"), con("C4", "On arrestor", "NM", "NF", "17", "0.5"),
+         con("C5", "N male big", "NM", "", "1", "0.875"), con("C6", "N female", "NF", "", "1", "0.5"),
+         con("C7", "DIN male", "DM", "", "1", "0.5")});
     const QString surgeType = QStringLiteral("17");
-    struct Case { const char *end; const char *code; int jumperUsed; const char *radio; bool arrestor; QStringList pns; } cases[] = {
+    struct Case {
+        const char *end;
+        const char *code;
+        int jumperUsed;
+        const char *radio;
+        bool arrestor;
+        QStringList pns;
+    } cases[] = {
         {"T", "NM", 0, "NF", false, {"C1"}},
         {"S", "NF", 0, "NF", false, {"C4"}},
         {"B", "NM", 0, "NF", false, {"C1", "C2", "C3"}},
@@ -357,7 +399,8 @@ TEST_F(Site, ListConnectorsForEachEnd) {
         if (c.arrestor)
             site->Part(site->AddBlankPart()).Category = Cat::SurgeArrestor;
         OptionList items;
-        site->ListConnectors(items, surgeType, QString::fromLatin1(c.code), QStringLiteral("0.5"), QString::fromLatin1(c.end));
+        site->ListConnectors(items, surgeType, QString::fromLatin1(c.code), QStringLiteral("0.5"),
+                             QString::fromLatin1(c.end));
         EXPECT_EQ(pns(items), c.pns) << c.end << " " << c.code << " " << c.jumperUsed << " " << c.radio;
     }
 }
@@ -367,10 +410,17 @@ TEST_F(Site, ListSurgeArrestorsByMatingCode) {
     auto surge = [](const char *pn, const char *side5, const char *side6, const char *mount) {
         return Row(11, {{0, "0"}, {1, "8800"}, {2, pn}, {4, pn}, {5, side5}, {6, side6}, {8, mount}});
     };
-    site->SurgeLines = Lines("SURGE.DAT", {surge("S1", "", "NM", "1"), surge("S2", "NM", "DF", "4"), surge("S3", "", "NF", "1"),
-                                           surge("S4", "", "DF", "1"), surge("S5", "", "DM", "1"), surge("S6", "DM", "NM", "4")});
-    struct Case { const char *code; QStringList pns; } cases[] = {
-        {"NF", {"S1", "S2"}}, {"NM", {"S3"}}, {"DM", {"S4"}}, {"DF", {"S5", "S6"}},
+    site->SurgeLines = Lines("SURGE.DAT", {surge("S1", "", "NM", "1"), surge("S2", "NM", "DF", "4"),
+                                           surge("S3", "", "NF", "1"), surge("S4", "", "DF", "1"),
+                                           surge("S5", "", "DM", "1"), surge("S6", "DM", "NM", "4")});
+    struct Case {
+        const char *code;
+        QStringList pns;
+    } cases[] = {
+        {"NF", {"S1", "S2"}},
+        {"NM", {"S3"}},
+        {"DM", {"S4"}},
+        {"DF", {"S5", "S6"}},
     };
     for (const auto &c : cases) {
         OptionList items;
@@ -380,10 +430,11 @@ TEST_F(Site, ListSurgeArrestorsByMatingCode) {
 }
 
 TEST_F(Site, ListHardwareAppendsByTypeSizeAndUnit) {
-    site->HardwareLines = Lines("HARDWARE.DAT", {Row(7, {{0, "0.5"}, {1, "2"}, {2, "Hanger 1/2"}, {4, "H4F"}, {5, "H4M"}, {6, "10"}}),
-                                                 QStringLiteral("0.5|2|short"),
-                                                 Row(7, {{0, "0.875"}, {1, "2"}, {2, "Hanger 7/8"}, {4, "H5F"}, {5, "H5M"}}),
-                                                 Row(7, {{0, "0.5"}, {1, "4"}, {2, "Grip"}, {4, "G4F"}, {5, "G4M"}})});
+    site->HardwareLines = Lines(
+        "HARDWARE.DAT", {Row(7, {{0, "0.5"}, {1, "2"}, {2, "Hanger 1/2"}, {4, "H4F"}, {5, "H4M"}, {6, "10"}}),
+                         QStringLiteral("0.5|2|short"),
+                         Row(7, {{0, "0.875"}, {1, "2"}, {2, "Hanger 7/8"}, {4, "H5F"}, {5, "H5M"}}),
+                         Row(7, {{0, "0.5"}, {1, "4"}, {2, "Grip"}, {4, "G4F"}, {5, "G4M"}})});
     OptionList items;
     items.add(QStringLiteral("kept"));
     site->ListHardware(items, QStringLiteral("2"), QStringLiteral("0.5"));
@@ -396,17 +447,20 @@ TEST_F(Site, ListHardwareAppendsByTypeSizeAndUnit) {
 }
 
 TEST_F(Site, ListGroundingKitsInItsThreeForms) {
-    auto g = [](const char *size, const char *type, const char *name, const char *in, const char *mm, const char *l1,
-                const char *l2, const char *l3, const char *l4) {
-        return Row(9, {{0, size}, {1, type}, {2, name}, {3, in}, {4, mm}, {5, l1}, {6, l2}, {7, l3}, {8, l4}});
+    auto g = [](const char *size, const char *type, const char *name, const char *in, const char *mm,
+                const char *l1, const char *l2, const char *l3, const char *l4) {
+        return Row(9,
+                   {{0, size}, {1, type}, {2, name}, {3, in}, {4, mm}, {5, l1}, {6, l2}, {7, l3}, {8, l4}});
     };
-    site->GroundLines = Lines("GROUND.DAT", {g("0.5", "1", "Standard Kit", "24", "610", "G1A", "G1B", "", "G1D"),
-                                             g("0.5", "1", "Standard Kit", "36", "914", "G2A", "", "", ""),
-                                             g("0.5", "2", "Kit PLUS", "24", "610", "G3A", "G3B", "G3C", "G3D"),
-                                             QStringLiteral("0.5|1"), g("0.875", "1", "Big Kit", "24", "610", "G4A", "", "", "")});
+    site->GroundLines = Lines(
+        "GROUND.DAT", {g("0.5", "1", "Standard Kit", "24", "610", "G1A", "G1B", "", "G1D"),
+                       g("0.5", "1", "Standard Kit", "36", "914", "G2A", "", "", ""),
+                       g("0.5", "2", "Kit PLUS", "24", "610", "G3A", "G3B", "G3C", "G3D"),
+                       QStringLiteral("0.5|1"), g("0.875", "1", "Big Kit", "24", "610", "G4A", "", "", "")});
     OptionList items;
     site->ListGroundingKits(items, QStringLiteral("0.5"), QStringLiteral("24"), QStringLiteral("1"));
-    EXPECT_EQ(items.texts(), QStringList({"Factory One Hole Lug", "Factory Two Hole Lug", "Field Two Hole Lug"}));
+    EXPECT_EQ(items.texts(),
+              QStringList({"Factory One Hole Lug", "Factory Two Hole Lug", "Field Two Hole Lug"}));
     EXPECT_EQ(pns(items), QStringList({"G1A", "G1B", "G1D"}));
     items.clear();
     site->ListGroundingKits(items, QStringLiteral("0.5"), QStringLiteral("914"), QStringLiteral("1"));
@@ -425,11 +479,13 @@ TEST_F(Site, ListGroundingKitsInItsThreeForms) {
 }
 
 TEST_F(Site, ListWeatherproofingKitsFromTheRunsKits) {
-    auto w = [](const char *size, const char *letter, const char *e5, const char *o7, const char *f8, const char *i18) {
+    auto w = [](const char *size, const char *letter, const char *e5, const char *o7, const char *f8,
+                const char *i18) {
         return Row(19, {{0, size}, {3, letter}, {5, e5}, {7, o7}, {8, f8}, {18, i18}});
     };
-    site->WeatherLines = Lines("WEATHER.DAT", {w("0.5", "N", "", "", "", ""), w("0.5", "N", "", "WK-N", "", ""),
-                                               w("0.875", "D", "WK-E", "", "", ""), w("0.875", "I", "", "", "", "WK-I")});
+    site->WeatherLines =
+        Lines("WEATHER.DAT", {w("0.5", "N", "", "", "", ""), w("0.5", "N", "", "WK-N", "", ""),
+                              w("0.875", "D", "WK-E", "", "", ""), w("0.875", "I", "", "", "", "WK-I")});
     auto setUp = [&](const char *feeder, double size, bool top, bool arrestor, const char *arrestorText) {
         site->Parts.clear();
         TPart &f = site->Part(site->AddBlankPart());
@@ -447,10 +503,18 @@ TEST_F(Site, ListWeatherproofingKitsFromTheRunsKits) {
     };
     const QStringList both = {"Cold Shrink Kit", "Traditional Kit (Butyl Tape)"};
     const QStringList traditional = {"Traditional Kit (Butyl Tape)"};
-    struct Case { const char *feeder; double size; const char *topCode; const char *bottomCode; bool top; bool arrestor;
-                  const char *arrestorText; QStringList expected; } cases[] = {
-        {"LDF4", 0.5, "NM", "", true, false, "", both},            // column 7, second line has the kit
-        {"EDF4", 0.5, "NM", "", true, false, "", traditional},     // column 5 has none
+    struct Case {
+        const char *feeder;
+        double size;
+        const char *topCode;
+        const char *bottomCode;
+        bool top;
+        bool arrestor;
+        const char *arrestorText;
+        QStringList expected;
+    } cases[] = {
+        {"LDF4", 0.5, "NM", "", true, false, "", both},        // column 7, second line has the kit
+        {"EDF4", 0.5, "NM", "", true, false, "", traditional}, // column 5 has none
         {"EDF5", 0.875, "DM", "", true, false, "", both},
         {"LDF5", 0.875, "", "NM", false, true, "Integrated arrestor", both},
         {"LDF5", 0.875, "", "NM", false, true, "Gas tube arrestor", traditional},
@@ -465,7 +529,8 @@ TEST_F(Site, ListWeatherproofingKitsFromTheRunsKits) {
         site->ListWeatherproofingKits(items);
         EXPECT_EQ(items.texts(), c.expected) << c.feeder << " " << c.arrestorText;
     }
-    EXPECT_EQ(site->FindWeatherKit(QStringLiteral("0.875"), QStringLiteral("I"), true, 7), QStringLiteral("WK-I"));
+    EXPECT_EQ(site->FindWeatherKit(QStringLiteral("0.875"), QStringLiteral("I"), true, 7),
+              QStringLiteral("WK-I"));
     EXPECT_EQ(site->FindWeatherKit(QStringLiteral("0.5"), QStringLiteral("N"), false, 8), QString());
 }
 
@@ -516,10 +581,22 @@ TEST_F(Site, RunCountAndCableLengthsText) {
 }
 
 TEST_F(Site, ConnectorNames) {
-    struct Case { const char *code; const char *name; } cases[] = {
-        {"NF", "Type N Female"}, {"NM", "Type N Male"}, {"N", "Type N Male"}, {"DF", "Type DIN Female"},
-        {"DM", "Type DIN Male"}, {"MM", "mini UHF Male"}, {"MF", "mini UHF Female"}, {"UF", "UHF Female"},
-        {"UM", "UHF Male"}, {"", ""}, {"XF", ""}, {"nf", ""},
+    struct Case {
+        const char *code;
+        const char *name;
+    } cases[] = {
+        {"NF", "Type N Female"},
+        {"NM", "Type N Male"},
+        {"N", "Type N Male"},
+        {"DF", "Type DIN Female"},
+        {"DM", "Type DIN Male"},
+        {"MM", "mini UHF Male"},
+        {"MF", "mini UHF Female"},
+        {"UF", "UHF Female"},
+        {"UM", "UHF Male"},
+        {"", ""},
+        {"XF", ""},
+        {"nf", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TSite::ConnectorName(QString::fromLatin1(c.code)), QString::fromLatin1(c.name)) << c.code;
@@ -545,7 +622,10 @@ TEST_F(Site, SpecialInstructionsKeep225CharactersInThreePieces) {
 }
 
 TEST_F(Site, RoundUpMovesAwayFromZero) {
-    struct Case { double x; int r; } cases[] = {{2.1, 3}, {-2.1, -3}, {2, 2}, {0, 0}, {0.0001, 1}};
+    struct Case {
+        double x;
+        int r;
+    } cases[] = {{2.1, 3}, {-2.1, -3}, {2, 2}, {0, 0}, {0.0001, 1}};
     for (const auto &c : cases)
         EXPECT_EQ(TSite::RoundUp(c.x), c.r) << c.x;
 }

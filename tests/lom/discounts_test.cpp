@@ -40,8 +40,14 @@ public:
     }
     QByteArray done() { return bytes + QByteArray(8, '\0'); }
 
-    void i32(qint32 v) { bytes.append(QByteArray(4, '\0')); qToLittleEndian(v, bytes.data() + bytes.size() - 4); }
-    void u16(quint16 v) { bytes.append(QByteArray(2, '\0')); qToLittleEndian(v, bytes.data() + bytes.size() - 2); }
+    void i32(qint32 v) {
+        bytes.append(QByteArray(4, '\0'));
+        qToLittleEndian(v, bytes.data() + bytes.size() - 4);
+    }
+    void u16(quint16 v) {
+        bytes.append(QByteArray(2, '\0'));
+        qToLittleEndian(v, bytes.data() + bytes.size() - 2);
+    }
     void dbl(double v) {
         bytes.append(QByteArray(8, '\0'));
         qToLittleEndian(std::bit_cast<quint64>(v), bytes.data() + bytes.size() - 8);
@@ -61,7 +67,9 @@ TDiscount D(const char *code, double percent, const char *description = "") {
 class Discounts : public test::TestEnv {
 protected:
     QString app(const QString &name) const { return tempPath(QStringLiteral("app/") + name); }
-    QString writeDsc(const QString &relative, const QByteArray &bytes) const { return writeFile(relative, bytes); }
+    QString writeDsc(const QString &relative, const QByteArray &bytes) const {
+        return writeFile(relative, bytes);
+    }
     QString standardFile(const QString &relative = QStringLiteral("app/VEMA.DSC")) const {
         return writeDsc(relative, DscBuilder()
                                       .categories({D("A", 30, "Antennas"), D("B", 33.333, "Cable"),
@@ -119,10 +127,14 @@ TEST_F(Discounts, LookupIgnoresLetterCaseAndTheFirstOfEqualCodesWins) {
 TEST_F(Discounts, NetPriceIsCutToCents) {
     TDiscounts t;
     ASSERT_TRUE(t.LoadFromFile(standardFile()));
-    struct Case { double list; const char *cls; const char *shown; } cases[] = {
-        {10.15, "A", "$7.10"},    // 7.105
-        {100.00, "b", "$66.66"},  // 66.667
-        {12.00, "ANT", "$9.00"},  // no decimal point: unchanged
+    struct Case {
+        double list;
+        const char *cls;
+        const char *shown;
+    } cases[] = {
+        {10.15, "A", "$7.10"},     // 7.105
+        {100.00, "b", "$66.66"},   // 66.667
+        {12.00, "ANT", "$9.00"},   // no decimal point: unchanged
         {19.99, "none", "$19.99"}, // not in the table: the list price
         {0, "A", "$0.00"},
     };
@@ -159,7 +171,10 @@ TEST_F(Discounts, HostileFilesAreRefusedWithoutReadingOutOfBounds) {
         qToLittleEndian(std::bit_cast<quint64>(p), b.data() + 6 + 152);
         return b;
     };
-    struct Case { const char *what; QByteArray bytes; } cases[] = {
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
         {"empty", QByteArray()},
         {"version only", good.left(4)},
         {"cut in a record", good.left(100)},
@@ -181,7 +196,8 @@ TEST_F(Discounts, HostileFilesAreRefusedWithoutReadingOutOfBounds) {
             t.LoadFromFile(name);
             ADD_FAILURE() << c.what << ": accepted";
         } catch (const FileError &e) {
-            EXPECT_TRUE(e.message().contains(QStringLiteral("bad.dsc"))) << c.what << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("bad.dsc")))
+                << c.what << ": " << e.message().toStdString();
         }
         EXPECT_EQ(t.FileName(), before) << c.what;
         EXPECT_EQ(t.Count(), 4) << c.what;
@@ -200,7 +216,8 @@ TEST_F(Discounts, PercentOutsideZeroToHundredLoadsWithAWarning) {
     prompt.expectMessage(QStringLiteral("percent below 0 or above 100: X, Y"));
     TDiscounts t;
     EXPECT_TRUE(t.LoadFromFile(
-        writeDsc(QStringLiteral("w.dsc"), DscBuilder().categories({D("X", 120), D("Y", -5), D("Z", 100)}).notes({}).done())));
+        writeDsc(QStringLiteral("w.dsc"),
+                 DscBuilder().categories({D("X", 120), D("Y", -5), D("Z", 100)}).notes({}).done())));
     EXPECT_EQ(t.Count(), 3);
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].kind, platform::MsgKind::Warning);
@@ -232,8 +249,8 @@ TEST_F(Discounts, OpenFileWithoutTheEditorFallsBackOnTheProgramsFile) {
     EXPECT_EQ(t.FileName(), own);
 
     // An existing file that is not a ".dsc" file is not taken from a design.
-    const QString other = writeFile(QStringLiteral("elsewhere/prices.dat"),
-                                    DscBuilder().categories({}).notes({}).done());
+    const QString other =
+        writeFile(QStringLiteral("elsewhere/prices.dat"), DscBuilder().categories({}).notes({}).done());
     TDiscounts u;
     u.OpenFile(other);
     EXPECT_EQ(u.FileName(), own);
@@ -245,15 +262,18 @@ TEST_F(Discounts, OpenFileWithoutTheEditorAndWithoutTheProgramsFileIsAnError) {
         t.OpenFile(QStringLiteral("/nowhere/x.dsc"));
         FAIL() << "no error";
     } catch (const FileError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("The file VEMA.DSC cannot be found. \nThis file must be in the same "
-                                              "directory as the VEMA.EXE file.\nPlease contact Corvane if you cannot "
-                                              "find this file"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("The file VEMA.DSC cannot be found. \nThis file must be in the same "
+                                 "directory as the VEMA.EXE file.\nPlease contact Corvane if you cannot "
+                                 "find this file"));
     }
 }
 
 TEST_F(Discounts, OpenFileWithTheEditorAsksForAnotherFile) {
-    const QString chosen = writeDsc(QStringLiteral("mine/special.dsc"), DscBuilder().categories({D("Q", 5)}).notes({}).done());
-    prompt.expectMessage(QStringLiteral("Discount file \"/nowhere/x.dsc\" not found. You must select the discount file to use."));
+    const QString chosen =
+        writeDsc(QStringLiteral("mine/special.dsc"), DscBuilder().categories({D("Q", 5)}).notes({}).done());
+    prompt.expectMessage(QStringLiteral(
+        "Discount file \"/nowhere/x.dsc\" not found. You must select the discount file to use."));
     prompt.expectOpenFile(chosen);
     TDiscounts t;
     t.DiscountEditor = true;
@@ -292,6 +312,9 @@ TEST_F(Discounts, StartupChoiceOfTheDiscountFile) {
     const QString beta = writeDsc(QStringLiteral("app/Beta.dsc"), empty);
     writeFile(QStringLiteral("app/notes.txt"), "x");
     EXPECT_EQ(StartupDiscountFile(), beta);
+    TDiscounts t;
+    t.LoadStartupFile();
+    EXPECT_EQ(t.FileName(), beta);
 }
 
 TEST_F(Discounts, SetupReadsDefaultsAndWritesThemBack) {
@@ -304,17 +327,19 @@ TEST_F(Discounts, SetupReadsDefaultsAndWritesThemBack) {
         s.DefaultDiscountFile = QStringLiteral("/data/prices/east.dsc");
     }
     const QByteArray written = readFile(platform::Folders::userFolder() + QStringLiteral("Discount.ini"));
-    EXPECT_EQ(written, QByteArray("[VEMA Settings]\r\nDefaultDiscountFile=/data/prices/east.dsc\r\nAutoLoad=1\r\n"
-                                  "[Settings]\r\nDefaultApp=VEMA\r\n"));
+    EXPECT_EQ(written,
+              QByteArray("[VEMA Settings]\r\nDefaultDiscountFile=/data/prices/east.dsc\r\nAutoLoad=1\r\n"
+                         "[Settings]\r\nDefaultApp=VEMA\r\n"));
     TDiscountSetup again(false);
     EXPECT_TRUE(again.AutoLoad);
     EXPECT_EQ(again.DefaultDiscountFile, QStringLiteral("/data/prices/east.dsc"));
 }
 
 TEST_F(Discounts, SetupFollowsTheApplicationNamedInSettings) {
-    writeFile(QStringLiteral("app/Discount.ini"),
-              "[Settings]\r\nDefaultApp=QXP\r\n[QXP Settings]\r\nDefaultDiscountFile=/q/qxp.dsc\r\nAutoLoad=1\r\n"
-              "[VEMA Settings]\r\nAutoLoad=0\r\n");
+    writeFile(
+        QStringLiteral("app/Discount.ini"),
+        "[Settings]\r\nDefaultApp=QXP\r\n[QXP Settings]\r\nDefaultDiscountFile=/q/qxp.dsc\r\nAutoLoad=1\r\n"
+        "[VEMA Settings]\r\nAutoLoad=0\r\n");
     TDiscountSetup s(false);
     EXPECT_EQ(s.DefaultApp, QStringLiteral("QXP"));
     EXPECT_EQ(s.DefaultDiscountFile, QStringLiteral("/q/qxp.dsc"));
@@ -346,6 +371,20 @@ TEST_F(Discounts, WriterCutsLongTextsToTheirFields) {
     EXPECT_EQ(back.Categories[0].Category, QString(75, QLatin1Char('c')));
     EXPECT_EQ(back.Categories[0].Description, QString::fromUtf8("Caf\u00e9 ?"));
     EXPECT_EQ(back.Notes[0], QString(255, QLatin1Char('n')));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Discounts, TheShippedDiscountFileReads) {
+    TDiscounts t;
+    ASSERT_TRUE(t.LoadFromFile(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.DSC")));
+    EXPECT_GT(t.Count(), 0);
+    const QByteArray bytes = readFile(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.DSC"));
+    EXPECT_EQ(SerializeDiscountFile(t.Data()), bytes);
+    for (const TDiscount &d : t.Items())
+        EXPECT_TRUE(d.Percent >= 0 && d.Percent <= 100) << d.Category.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+// vema-cli: re-price, export and show saved designs without windows.
+#include "build_config.h"
+#include "planner/lom/design_tool.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <clocale>
+#include <cstdio>
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    // The planner's name: the same shipped data and the same user folder.
+    QCoreApplication::setApplicationName(QStringLiteral("vema"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEMA_VERSION_TEXT));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int code = vema::RunDesignTool(app.arguments().mid(1), out, err);
+    out.flush();
+    err.flush();
+    return code;
+}

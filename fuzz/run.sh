@@ -1,0 +1,66 @@
+#!/bin/sh
+# Builds the fuzz targets with clang's libFuzzer and AddressSanitizer and runs
+# each for a bounded time. Not part of the normal test run.
+#
+#   fuzz/run.sh [SECONDS]          (default 60 seconds per target)
+#
+# Needs clang and the Qt 6 Core development files (Debian: clang, qt6-base-dev).
+# The build goes to build-fuzz/ beside this folder; each target's corpus grows
+# in build-fuzz/corpus/<target>/ from the small seed corpus of fuzz/corpus/.
+# Findings (crash-*, leak-*, timeout-*) are written to build-fuzz/findings/.
+set -eu
+
+seconds=${1:-60}
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+out=$root/build-fuzz
+jobs=2
+
+CXX=${CXX:-clang++}
+command -v "$CXX" >/dev/null || { echo "fuzz: $CXX not found (apt-get install clang)" >&2; exit 1; }
+qt_flags=$(pkg-config --cflags Qt6Core)
+qt_libs=$(pkg-config --libs Qt6Core)
+
+mkdir -p "$out/obj" "$out/generated" "$out/findings"
+sed -e 's/@PROJECT_VERSION_MAJOR@/1/g' -e 's/@PROJECT_VERSION_MINOR@/0/g' \
+    -e 's/@VEMA_COMMON_FILES_DEFAULT@//' -e 's/@VEMA_SUPPORT_EMAIL@/fuzz@example.invalid/' \
+    -e 's#@VEMA_WEB_SERVER@#https://example.invalid#' \
+    "$root/common/platform/build_config.h.in" > "$out/generated/build_config.h"
+
+flags="-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -I$root -I$out/generated $qt_flags"
+
+# The domain code the readers need, compiled once for both targets.
+sources=$(ls "$root"/common/platform/*.cpp "$root"/planner/core/*.cpp "$root"/planner/wizard/defaults.cpp \
+             "$root"/planner/lom/discounts.cpp)
+objects=""
+for src in $sources; do
+    obj=$out/obj/$(echo "${src#$root/}" | tr '/' '_').o
+    if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then
+        echo "fuzz: compiling ${src#$root/}"
+        "$CXX" $flags -fsanitize=fuzzer-no-link,address -c "$src" -o "$obj"
+    fi
+    objects="$objects $obj"
+done
+
+status=0
+for target in site_file_fuzz discount_file_fuzz; do
+    echo "fuzz: building $target"
+    "$CXX" $flags -fsanitize=fuzzer,address "$here/$target.cpp" $objects $qt_libs -o "$out/$target"
+    case $target in
+        site_file_fuzz) seeds=$here/corpus/site ;;
+        discount_file_fuzz) seeds=$here/corpus/discount ;;
+    esac
+    corpus=$out/corpus/$target
+    mkdir -p "$corpus"
+    echo "fuzz: running $target for $seconds s"
+    if ! "$out/$target" -max_total_time="$seconds" -print_final_stats=1 \
+            -artifact_prefix="$out/findings/$target-" "$corpus" "$seeds" 2>&1 | tee "$out/$target.log" | \
+            grep -E '^(stat::|Done|#[0-9]+ +DONE|==[0-9]+==ERROR|SUMMARY)'; then
+        :
+    fi
+    if grep -q -E 'ERROR: (libFuzzer|AddressSanitizer|LeakSanitizer)|deadly signal' "$out/$target.log"; then
+        echo "fuzz: $target FOUND A PROBLEM (see $out/$target.log and $out/findings/)" >&2
+        status=1
+    fi
+done
+exit $status

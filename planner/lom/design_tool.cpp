@@ -1,0 +1,291 @@
+#include "planner/lom/design_tool.h"
+
+#include "build_config.h"
+#include "common/platform/errors.h"
+#include "common/platform/formats.h"
+#include "planner/lom/discounts.h"
+#include "planner/lom/lom_exports.h"
+#include "planner/lom/lom_rows.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace vema {
+
+namespace {
+
+// A mistake in the command line.
+class UsageError : public Error {
+public:
+    using Error::Error;
+};
+
+QString programVersion() {
+    return QStringLiteral(VEMA_VERSION_TEXT);
+}
+
+QJsonValue moneyJson(fmt::Currency c) {
+    return c.toDouble();
+}
+
+QJsonObject partJson(const TPart &p) {
+    QJsonObject o;
+    o[QStringLiteral("PartNumber")] = p.PartNumber;
+    o[QStringLiteral("Description")] = p.Description;
+    o[QStringLiteral("Category")] = p.Category;
+    o[QStringLiteral("Quantity")] = p.Quantity;
+    o[QStringLiteral("HorizontalLength")] = p.HorizontalLength;
+    o[QStringLiteral("VerticalLength")] = p.VerticalLength;
+    o[QStringLiteral("FactoryAttachment")] = p.FactoryAttachment;
+    o[QStringLiteral("LengthPriced")] = p.LengthPriced;
+    o[QStringLiteral("ListPrice")] = moneyJson(p.ListPrice);
+    o[QStringLiteral("CableSize")] = p.CableSize;
+    o[QStringLiteral("LengthLabel")] = p.LengthLabel;
+    o[QStringLiteral("DescriptionSuffix")] = p.DescriptionSuffix;
+    o[QStringLiteral("CustomerPrice")] = moneyJson(p.CustomerPrice);
+    o[QStringLiteral("Column10")] = p.Column10;
+    o[QStringLiteral("Column11")] = p.Column11;
+    return o;
+}
+
+QJsonObject fieldsJson(const SiteFields &s) {
+    QJsonObject o;
+    o[QStringLiteral("CompanyName")] = s.CompanyName;
+    o[QStringLiteral("Author")] = s.Author;
+    o[QStringLiteral("DesignDate")] = fmt::date(fmt::serialToDate(s.DesignDate));
+    o[QStringLiteral("SiteName")] = s.SiteName;
+    o[QStringLiteral("SiteNumber")] = s.SiteNumber;
+    o[QStringLiteral("JobNumber")] = s.JobNumber;
+    o[QStringLiteral("ProposalNo")] = s.ProposalNo;
+    o[QStringLiteral("ShipTo")] = s.ShipTo;
+    o[QStringLiteral("ShipMethod")] = s.ShipMethod;
+    o[QStringLiteral("LowFrequency")] = s.LowFrequency;
+    o[QStringLiteral("HighFrequency")] = s.HighFrequency;
+    o[QStringLiteral("FrequencyBand")] = s.FrequencyBand;
+    o[QStringLiteral("Polarization")] = s.Polarization;
+    o[QStringLiteral("AntennaCount")] = s.AntennaCount;
+    o[QStringLiteral("OtherMakerAntenna")] = s.OtherMakerAntenna;
+    o[QStringLiteral("SiteLocation")] = s.SiteLocation;
+    o[QStringLiteral("RadioConnector")] = s.RadioConnector;
+    o[QStringLiteral("AntennaConnectorCode")] = s.AntennaConnectorCode;
+    o[QStringLiteral("TopJumperConnector")] = s.TopJumperConnector;
+    o[QStringLiteral("BottomJumperConnector")] = s.BottomJumperConnector;
+    o[QStringLiteral("JumperUsed")] = s.JumperUsed;
+    o[QStringLiteral("AntennaConnector")] = s.AntennaConnector;
+    o[QStringLiteral("AntennaPattern")] = s.AntennaPattern;
+    o[QStringLiteral("AntennaMount")] = s.AntennaMount;
+    o[QStringLiteral("AntennaWeatherproofing")] = s.AntennaWeatherproofing;
+    o[QStringLiteral("TopJumperGrade")] = s.TopJumperGrade;
+    o[QStringLiteral("BottomJumperGrade")] = s.BottomJumperGrade;
+    o[QStringLiteral("TopConnectAttach")] = s.TopConnectAttach;
+    o[QStringLiteral("BottomConnectAttach")] = s.BottomConnectAttach;
+    o[QStringLiteral("RightAngleConnect")] = s.RightAngleConnect;
+    o[QStringLiteral("SurgeProtection")] = s.SurgeProtection;
+    o[QStringLiteral("LinesCustomized")] = s.LinesCustomized;
+    o[QStringLiteral("Units")] = s.Units;
+    o[QStringLiteral("QuikQuote")] = s.QuikQuote;
+    o[QStringLiteral("DiscountFile")] = s.DiscountFile;
+    o[QStringLiteral("SpareFlag")] = s.SpareFlag;
+    o[QStringLiteral("RoundLegMount")] = s.RoundLegMount;
+    QJsonArray hardware;
+    for (const QString &h : s.Hardware)
+        hardware.append(h);
+    o[QStringLiteral("Hardware")] = hardware;
+    o[QStringLiteral("WeatherproofingKit")] = s.WeatherproofingKit;
+    o[QStringLiteral("CableBoot")] = s.CableBoot;
+    o[QStringLiteral("CableBootQuantity")] = s.CableBootQuantity;
+    o[QStringLiteral("EntrancePlate")] = s.EntrancePlate;
+    o[QStringLiteral("EntrancePlateQuantity")] = s.EntrancePlateQuantity;
+    o[QStringLiteral("IntegratedEntry")] = s.IntegratedEntry;
+    o[QStringLiteral("IntegratedEntryQuantity")] = s.IntegratedEntryQuantity;
+    o[QStringLiteral("RadioOutput")] = s.RadioOutput;
+    o[QStringLiteral("CombinerLoss")] = s.CombinerLoss;
+    o[QStringLiteral("MarkUpPercent")] = s.MarkUpPercent;
+    QJsonArray instructions;
+    for (const QString &i : s.SpecialInstructions)
+        instructions.append(i);
+    o[QStringLiteral("SpecialInstructions")] = instructions;
+    return o;
+}
+
+QByteArray readDesignBytes(const QString &fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        throw FileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(fileName));
+    if (!info.isFile())
+        throw FileError(QStringLiteral("Cannot open file \"%1\". It is not a file").arg(fileName));
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, f.errorString()));
+    // A design file is at most 3542 + 1400 x 32767 bytes.
+    const qsizetype limit = SiteRecord::HeaderSize + static_cast<qsizetype>(PartRecord::Size) * MaxPartCount;
+    QByteArray bytes = f.read(limit + 1);
+    if (bytes.size() > limit)
+        throw FileError(
+            QStringLiteral("Unable to read file. \"%1\" is not a design file or is damaged").arg(fileName));
+    return bytes;
+}
+
+bool sameFile(const QString &a, const QString &b) {
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+int show(const QStringList &args, QTextStream &out, const SiteEnvironment &env) {
+    if (args.size() != 1)
+        throw UsageError(QStringLiteral("show takes one design file"));
+    const QString version = env.versionText.isEmpty() ? programVersion() : env.versionText;
+    const SiteFileData data = ParseSiteFile(readDesignBytes(args[0]), SiteFileVersion(version), args[0]);
+    QJsonObject o = SiteFileJson(data);
+    out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
+    return CliOk;
+}
+
+int exportList(const QStringList &args, const SiteEnvironment &env) {
+    QStringList files;
+    QString discountFile;
+    bool customerNumbers = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--discount-file")) {
+            if (i + 1 >= args.size())
+                throw UsageError(QStringLiteral("--discount-file needs a file"));
+            discountFile = args[++i];
+        } else if (a.startsWith(QLatin1String("--discount-file="))) {
+            discountFile = a.mid(16);
+        } else if (a == QLatin1String("--customer-numbers")) {
+            customerNumbers = true;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            throw UsageError(QStringLiteral("unknown option %1").arg(a));
+        } else {
+            files << a;
+        }
+    }
+    if (files.size() != 2)
+        throw UsageError(QStringLiteral("export takes a design file and an output file"));
+    const QString design = files[0];
+    const QString output = files[1];
+    if (sameFile(design, output))
+        throw UsageError(QStringLiteral("the output file \"%1\" is the design file").arg(output));
+
+    const QByteArray bytes = readDesignBytes(design);
+    TSite site(nullptr, false, env);
+    if (site.VersionText.isEmpty())
+        site.VersionText = env.versionText.isEmpty() ? programVersion() : env.versionText;
+    // Checked before the design changes (ReadSite does the same again on the bytes).
+    ParseSiteFile(bytes, SiteFileVersion(site.VersionText), design);
+    QFile in(design);
+    if (!in.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(design, in.errorString()));
+    ReadSite(site, in);
+    site.FileName = QFileInfo(design).absoluteFilePath();
+    site.FileState = 1;
+
+    TDiscounts discounts;
+    if (discountFile.isEmpty()) {
+        if (!IsDiscountFile(site.DiscountFile))
+            throw FileError(QStringLiteral("The design's discount file \"%1\" is not found; name one with "
+                                           "--discount-file")
+                                .arg(site.DiscountFile));
+        discountFile = site.DiscountFile;
+    } else if (!QFileInfo(discountFile).isFile()) {
+        throw FileError(QStringLiteral("Discount file \"%1\" not found").arg(discountFile));
+    }
+    discounts.LoadFromFile(discountFile);
+    site.Discounts = &discounts;
+
+    LomRows rows;
+    rows.ShowForSite(site);
+    rows.SetMakerNumbers(!customerNumbers);
+
+    const QString lower = output.toLower();
+    QByteArray text;
+    if (IsCommaTextFileName(output))
+        text = LomCommaText(rows);
+    else if (lower.endsWith(QLatin1String(".lom")))
+        text = LomHandOffText(rows, QDate::currentDate());
+    else
+        text = LomSpreadsheetText(rows);
+
+    QSaveFile f(output);
+    if (!f.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(output, f.errorString()));
+    if (f.write(text) != text.size() || !f.commit())
+        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(output, f.errorString()));
+    return CliOk;
+}
+
+// One line: line breaks of a message become blanks.
+QString oneLine(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+} // namespace
+
+QString DesignToolUsage() {
+    return QStringLiteral(
+        "Usage:\n"
+        "  vema-cli export DESIGN.tws OUTPUT [--discount-file FILE.dsc] [--customer-numbers]\n"
+        "      Writes the design's list of materials as the list-of-materials window saves it:\n"
+        "      OUTPUT ending in .txt gives the comma-separated text, .lom the quotation hand-off\n"
+        "      file, any other name the tab-separated spreadsheet text. Prices use the design's\n"
+        "      discount file unless --discount-file names another; --customer-numbers shows\n"
+        "      customer part numbers where the list shows part numbers.\n"
+        "  vema-cli show DESIGN.tws\n"
+        "      Prints the design's saved fields and parts as JSON.\n"
+        "  vema-cli --help      This text.\n"
+        "  vema-cli --version   The program's version.\n");
+}
+
+QJsonObject SiteFileJson(const SiteFileData &data) {
+    QJsonObject o;
+    o[QStringLiteral("Version")] = data.Version;
+    o[QStringLiteral("Fields")] = fieldsJson(data.Fields);
+    QJsonArray parts;
+    for (const TPart &p : data.Parts)
+        parts.append(partJson(p));
+    o[QStringLiteral("Parts")] = parts;
+    return o;
+}
+
+int RunDesignTool(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                  const SiteEnvironment &env) {
+    const QString command = arguments.value(0);
+    try {
+        if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+            out << DesignToolUsage();
+            return CliOk;
+        }
+        if (command == QLatin1String("--version")) {
+            out << "vema-cli " << programVersion() << '\n';
+            return CliOk;
+        }
+        if (command == QLatin1String("show"))
+            return show(arguments.mid(1), out, env);
+        if (command == QLatin1String("export"))
+            return exportList(arguments.mid(1), env);
+        throw UsageError(command.isEmpty() ? QStringLiteral("no command given (try --help)")
+                                           : QStringLiteral("unknown command %1 (try --help)").arg(command));
+    } catch (const UsageError &e) {
+        err << "vema-cli: " << oneLine(e.message()) << '\n';
+        return CliUsage;
+    } catch (const Error &e) {
+        err << "vema-cli: " << oneLine(e.message()) << '\n';
+        return CliFailed;
+    } catch (const std::exception &e) {
+        err << "vema-cli: " << oneLine(QString::fromLocal8Bit(e.what())) << '\n';
+        return CliFailed;
+    }
+}
+
+} // namespace vema

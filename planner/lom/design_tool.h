@@ -1,0 +1,34 @@
+#pragma once
+// The command-line tool over saved designs (vema-cli): re-price and export a
+// design's list of materials, or show what a design file holds.
+//
+//   vema-cli export DESIGN.tws OUTPUT [--discount-file FILE.dsc] [--customer-numbers]
+//   vema-cli show DESIGN.tws
+//   vema-cli --help | --version
+//
+// An error prints one line on standard error and gives a non-zero exit code;
+// nothing is written then.
+#include "planner/core/site_file.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace vema {
+
+// Exit codes.
+enum CliExit { CliOk = 0, CliFailed = 1, CliUsage = 2 };
+
+// Runs the tool with `arguments` (without the program name). Designs are read
+// against the catalogs and settings of `env`.
+int RunDesignTool(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                  const SiteEnvironment &env = SiteEnvironment::standard());
+
+// What "show" prints: the file's version, saved fields and part records.
+QJsonObject SiteFileJson(const SiteFileData &data);
+
+QString DesignToolUsage();
+
+} // namespace vema

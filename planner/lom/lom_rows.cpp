@@ -1,0 +1,215 @@
+#include "planner/lom/lom_rows.h"
+
+#include "common/platform/errors.h"
+#include "common/platform/formats.h"
+#include "common/platform/prompt.h"
+#include "planner/core/generation.h"
+#include "planner/core/site.h"
+
+#include <cmath>
+
+namespace vema {
+
+namespace {
+
+struct CategoryTitle {
+    const char *title;
+    SummaryList TSite::*first;
+    SummaryList TSite::*second;
+};
+
+// The titled categories before "Miscellaneous", in the order shown.
+const CategoryTitle kCategories[] = {
+    {"Antennas", &TSite::SumAntennas, &TSite::SumAntennaMounts},
+    {"Coaxial Cable*", &TSite::SumFeeder, nullptr},
+    {"Connectors", &TSite::SumRunConnectors, nullptr},
+    {"Top Jumpers", &TSite::SumTopJumpers, nullptr},
+    {"Bottom Jumpers", &TSite::SumBottomJumpers, nullptr},
+    {"Grounding Kits", &TSite::SumGrounding, nullptr},
+    {"Installation Hardware", &TSite::SumHardware, nullptr},
+    {"Surge Protection", &TSite::SumSurge, nullptr},
+    {"Weatherproofing", &TSite::SumWeatherproofing, nullptr},
+    {"GPS System", &TSite::SumGps, nullptr},
+    {"Tools", &TSite::SumTools, nullptr},
+};
+
+} // namespace
+
+void LomRows::Fill(TSite &site) {
+    site_ = &site;
+    rows_.clear();
+    rows_.push_back({}); // the current last row
+    for (const CategoryTitle &c : kCategories) {
+        SummaryList &first = site.*(c.first);
+        SummaryList *second = c.second ? &(site.*(c.second)) : nullptr;
+        if (first.isEmpty() && (!second || second->isEmpty()))
+            continue;
+        rows_.back().Kind = LomRowKind::Category;
+        rows_.back().Title = QString::fromLatin1(c.title);
+        for (int i = 0; i < first.size(); ++i)
+            appendPartRow(first, i);
+        if (second)
+            for (int i = 0; i < second->size(); ++i)
+                appendPartRow(*second, i);
+        rows_.push_back({});
+    }
+    if (!site.QuikQuote) {
+        rows_.back().Kind = LomRowKind::Category;
+        rows_.back().Title = QStringLiteral("Miscellaneous");
+    }
+    for (int i = 0; i < site.SumAccessories.size(); ++i)
+        appendPartRow(site.SumAccessories, i);
+}
+
+void LomRows::ShowForSite(TSite &site) {
+    BuildSummaryLists(site);
+    Fill(site);
+}
+
+void LomRows::appendPartRow(SummaryList &list, int index) {
+    LomRow row;
+    row.Kind = LomRowKind::Part;
+    row.List = &list;
+    row.Index = index;
+    rows_.push_back(row);
+}
+
+TLOM *LomRows::Line(int row) const {
+    if (row < 0 || row >= Count())
+        return nullptr;
+    const LomRow &r = rows_[static_cast<size_t>(row)];
+    if (r.Kind != LomRowKind::Part)
+        return nullptr;
+    return &(*r.List)[r.Index];
+}
+
+QString LomRows::HeaderTitle(int column) const {
+    switch (column) {
+    case ColQty:
+        return QStringLiteral("Qty");
+    case ColPartNo:
+        return makerNumbers_ ? QStringLiteral("Corvane Part No") : QStringLiteral("Cust Part No");
+    case ColDescription:
+        return QStringLiteral("Description");
+    case ColList:
+        return QStringLiteral("List");
+    case ColNet:
+        return QStringLiteral("Net");
+    case ColTotal:
+        return QStringLiteral("Total");
+    default:
+        return {};
+    }
+}
+
+QStringList LomRows::HeaderTitles() const {
+    QStringList titles;
+    for (int c = 0; c < LomColumnCount; ++c)
+        titles << HeaderTitle(c);
+    return titles;
+}
+
+QString LomRows::CellText(int row, int column) const {
+    if (row < 0 || row >= Count())
+        return {};
+    const LomRow &r = rows_[static_cast<size_t>(row)];
+    if (r.Kind == LomRowKind::Category)
+        return column == ColPartNo ? r.Title : QString();
+    const TLOM *line = Line(row);
+    if (!line)
+        return {};
+    switch (column) {
+    case ColQty:
+        return QString::number(line->Quantity);
+    case ColPartNo:
+        return makerNumbers_ ? line->ItemText() : line->CustomerCodeText(false);
+    case ColDescription:
+        return line->FullDescription();
+    case ColList:
+        return fmt::money(line->ListPrice);
+    case ColNet:
+        return fmt::money(line->NetUnitPrice());
+    case ColTotal:
+        return fmt::money(line->NetExtended());
+    default:
+        return {};
+    }
+}
+
+double LomRows::Total() const {
+    double total = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TLOM *line = Line(i))
+            total += line->NetExtended();
+    return total;
+}
+
+QString LomRows::TotalText() const {
+    return fmt::money(Total());
+}
+
+QString LomRows::NoteText() const {
+    return site_ ? site_->CableLengthsText() : QString();
+}
+
+QString LomRows::UnitsText() const {
+    const bool metres = site_ && site_->Units == 1;
+    return metres
+               ? QStringLiteral("   * Mainfeeder quantities are in metres. Prices are US dollars FOB Farrow "
+                                "Glen, IL USA")
+               : QStringLiteral(
+                     "   * Mainfeeder quantities are in feet. Prices are US dollars FOB Farrow Glen, IL USA");
+}
+
+bool LomRows::CommitQuantity(int row, const QString &text) {
+    TLOM *line = Line(row);
+    if (!line)
+        return false;
+    const int quantity = fmt::toInt(text);
+    if (quantity < 0 || quantity > MaxLomQuantity)
+        throw ConversionError(
+            QStringLiteral("A quantity must be a whole number from 0 to %1").arg(MaxLomQuantity));
+    if (quantity == line->Quantity)
+        return false;
+    line->Quantity = quantity;
+    return true;
+}
+
+int LomRows::AddPart(const QString &partNumber, const QString &quantityText) {
+    if (!site_)
+        return -1;
+    const double typed = fmt::toFloat(quantityText);
+    if (!(typed > 0))
+        return -1;
+    if (typed > MaxLomQuantity + 0.5)
+        throw FormatError(
+            QStringLiteral("A quantity must be a whole number from 1 to %1").arg(MaxLomQuantity));
+    const int quantity = static_cast<int>(fmt::roundHalfEven(typed));
+    if (quantity < 1)
+        return -1;
+    TSite &site = *site_;
+    const int index = site.AddPart(partNumber, QString(), Cat::ByHand);
+    TPart &part = site.Part(index);
+    if (part.Category != Cat::ByHand) {
+        // Not in the catalog (the user was told): nothing is added.
+        site.Parts.erase(site.Parts.begin() + index);
+        return -1;
+    }
+    part.Quantity = quantity;
+    part.VerticalLength = 0;
+    part.LengthPriced = 0;
+    site.SumAccessories.append(partNumber, TLOM::CreateCopy(part));
+    appendPartRow(site.SumAccessories, site.SumAccessories.size() - 1);
+    site.FileState = 2;
+    return Count() - 1;
+}
+
+int LomRows::AskQuantityAndAddPart(const QString &partNumber) {
+    const std::optional<QString> answer = platform::prompt().input(
+        QStringLiteral("Part No ") + partNumber, QStringLiteral("Enter Quantity"), QStringLiteral("0"));
+    if (!answer)
+        return -1;
+    return AddPart(partNumber, *answer);
+}
+
+} // namespace vema

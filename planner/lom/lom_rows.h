@@ -1,0 +1,115 @@
+#pragma once
+// The rows of the list of materials, as the list-of-materials window shows
+// them and the exports write them.
+//
+// The design's summary lists (built from its parts) are shown under fixed
+// category titles, in this order, each only when its list is not empty:
+//   "Antennas" (antennas, then antenna mounts), "Coaxial Cable*", "Connectors",
+//   "Top Jumpers", "Bottom Jumpers", "Grounding Kits", "Installation Hardware",
+//   "Surge Protection", "Weatherproofing", "GPS System", "Tools",
+// and last "Miscellaneous" (parts added by hand). A title goes into the
+// current last row; the lines of its list follow as part rows, then one more
+// row, into which the next title goes. The "Miscellaneous" title is written
+// whether or not its list has lines, except in Rire Rovir mode, where its row
+// stays blank; no row follows its lines.
+//
+// A part row refers to its line in the summary list, so quantities typed in
+// the list and parts added to it are what the exports write.
+#include "planner/core/part.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace vema {
+
+class TSite;
+
+enum class LomRowKind { Part, Category, Blank };
+
+struct LomRow {
+    LomRowKind Kind = LomRowKind::Blank;
+    QString Title;               // category rows
+    SummaryList *List = nullptr; // part rows: the line's list and index
+    int Index = -1;
+};
+
+// Columns of the list.
+enum LomColumn {
+    ColQty = 0,
+    ColPartNo = 1,
+    ColDescription = 2,
+    ColList = 3,
+    ColNet = 4,
+    ColTotal = 5,
+    LomColumnCount = 6
+};
+
+// The largest quantity a line of the list takes.
+constexpr int MaxLomQuantity = 999999;
+
+class LomRows {
+public:
+    LomRows() = default;
+
+    // The rows of the design's summary lists as they are (FillGrid). The
+    // lists and the site must outlive the rows.
+    void Fill(TSite &site);
+    // Rebuilds the design's summary lists from its parts, then fills the rows
+    // (what the window does when it opens).
+    void ShowForSite(TSite &site);
+
+    TSite *Site() const { return site_; }
+    int Count() const { return static_cast<int>(rows_.size()); }
+    const LomRow &Row(int index) const { return rows_.at(static_cast<size_t>(index)); }
+    const std::vector<LomRow> &Rows() const { return rows_; }
+    // The line of a part row; null for other rows.
+    TLOM *Line(int row) const;
+
+    // Maker part numbers (true, at start) or customer part numbers.
+    bool MakerNumbers() const { return makerNumbers_; }
+    void SetMakerNumbers(bool maker) { makerNumbers_ = maker; }
+
+    // Column titles: "Qty", "Corvane Part No" or "Cust Part No", "Description",
+    // "List", "Net", "Total".
+    QString HeaderTitle(int column) const;
+    QStringList HeaderTitles() const;
+    // The text of a cell as shown: part rows the line's quantity, part number
+    // as chosen, full description, list, net and total as money; category rows
+    // their title in column 1; everything else empty.
+    QString CellText(int row, int column) const;
+
+    // Sum of the net extended prices of all part rows, and as money.
+    double Total() const;
+    QString TotalText() const;
+
+    // The note under the list ("Cable Lengths: ...") and the units line.
+    QString NoteText() const;
+    QString UnitsText() const;
+
+    // A quantity typed into a part row: a whole number from 0 to
+    // MaxLomQuantity, else ConversionError (the line keeps its quantity).
+    // Returns whether the quantity changed. Only the line changes, not the
+    // design's part.
+    bool CommitQuantity(int row, const QString &text);
+
+    // Adds a catalog part by hand with the quantity typed (a number, rounded
+    // to a whole number with halves to the even neighbour): a part of category
+    // 99 in the design, a line at the end of "Miscellaneous" and a part row at
+    // the end of the list; the design becomes changed. Nothing is added for a
+    // quantity that rounds below 1 or a part number the catalog lacks. A text
+    // that is not a number raises ConversionError; a quantity above
+    // MaxLomQuantity raises FormatError. Returns the new row, or -1.
+    int AddPart(const QString &partNumber, const QString &quantityText);
+    // The same, asking the quantity ("Part No <part number>", "Enter
+    // Quantity", default "0"); nothing is added when the question is cancelled.
+    int AskQuantityAndAddPart(const QString &partNumber);
+
+private:
+    void appendPartRow(SummaryList &list, int index);
+    TSite *site_ = nullptr;
+    std::vector<LomRow> rows_;
+    bool makerNumbers_ = true;
+};
+
+} // namespace vema

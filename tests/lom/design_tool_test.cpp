@@ -1,0 +1,242 @@
+// vema-cli over designs made by the site model on the shipped data set.
+#include "common/platform/errors.h"
+#include "planner/core/generation.h"
+#include "planner/core/site_file.h"
+#include "planner/lom/design_tool.h"
+#include "planner/lom/discounts.h"
+#include "planner/lom/lom_exports.h"
+#include "planner/lom/lom_rows.h"
+#include "tests/support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <QtEndian>
+
+using namespace vema;
+
+namespace {
+
+const QString Shipped = QStringLiteral(VEMA_TEST_DATA "/../../data");
+
+class DesignTool : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        env.folders = {Shipped + QStringLiteral("/app/"), tempPath(QStringLiteral("user/")),
+                       Shipped + QStringLiteral("/common")};
+        env.shippedIni = Shipped + QStringLiteral("/app/VEMA.INI");
+        env.userIni = tempPath(QStringLiteral("user/VEMA.INI"));
+        env.tempFolder = tempPath(QStringLiteral("user/Temp/"));
+        env.versionText = QStringLiteral("1.0");
+        design = makeDesign(QStringLiteral("jobs/Tower 12.tws"), Shipped + QStringLiteral("/app/VEMA.DSC"));
+    }
+
+    // A design of the model on the shipped catalogs: antennas, a feeder run,
+    // a tool and a part added by hand.
+    QString makeDesign(const QString &relative, const QString &discountFile) {
+        TSite site(nullptr, false, env);
+        site.VersionText = QStringLiteral("1.0");
+        site.TempFolder = env.tempFolder;
+        site.ResetToDefaults(0);
+        site.CompanyName = QStringLiteral("Northwind Towers");
+        site.JobNumber = QStringLiteral("J-1001");
+        site.DiscountFile = discountFile;
+        site.Part(site.AddPart(QStringLiteral("PVW15-65N"), QString(), 1)).Quantity = 3;
+        TPart &feeder = site.Part(site.AddPart(QStringLiteral("CXL4-50"), QString(), 3));
+        feeder.VerticalLength = 150;
+        feeder.HorizontalLength = 20;
+        feeder.Quantity = 170;
+        feeder.CableSize = 0.5;
+        site.Part(site.AddPart(QStringLiteral("PT-4"), QString(), 9)).Quantity = 1;
+        site.Part(site.AddPart(QStringLiteral("SG-5"), QString(), 99)).Quantity = 2;
+        const QString file = tempPath(relative);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        SaveSiteFile(site, file);
+        return file;
+    }
+
+    struct Result {
+        int code;
+        QString out;
+        QString err;
+    };
+    Result run(const QStringList &args) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        const int code = RunDesignTool(args, o, e, env);
+        o.flush();
+        e.flush();
+        return {code, out, err};
+    }
+
+    // What the list-of-materials window would save for `file`.
+    QByteArray expected(const QString &file, bool maker, const QString &form) {
+        TSite site(nullptr, false, env);
+        site.VersionText = QStringLiteral("1.0");
+        QFile in(file);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        ReadSite(site, in);
+        site.FileName = QFileInfo(file).absoluteFilePath();
+        TDiscounts table;
+        table.LoadFromFile(site.DiscountFile);
+        site.Discounts = &table;
+        LomRows rows;
+        rows.ShowForSite(site);
+        rows.SetMakerNumbers(maker);
+        if (form == QLatin1String("txt"))
+            return LomCommaText(rows);
+        if (form == QLatin1String("lom"))
+            return LomHandOffText(rows, QDate::currentDate());
+        return LomSpreadsheetText(rows);
+    }
+
+    SiteEnvironment env;
+    QString design;
+};
+
+TEST_F(DesignTool, ExportsTheListInAllThreeForms) {
+    struct Case {
+        const char *output;
+        const char *form;
+    } cases[] = {
+        {"out/list.txt", "txt"}, {"out/LIST.TXT", "txt"}, {"out/list.xls", "xls"},
+        {"out/list.csv", "xls"}, {"out/vema.lom", "lom"}, {"out/HANDOFF.LOM", "lom"},
+    };
+    QDir().mkpath(tempPath(QStringLiteral("out")));
+    for (const auto &c : cases) {
+        const QString output = tempPath(QString::fromLatin1(c.output));
+        const Result r = run({QStringLiteral("export"), design, output});
+        EXPECT_EQ(r.code, 0) << c.output << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        EXPECT_EQ(readFile(output), expected(design, true, QString::fromLatin1(c.form))) << c.output;
+    }
+    const QByteArray txt = readFile(tempPath(QStringLiteral("out/list.txt")));
+    EXPECT_TRUE(txt.startsWith("Antennas\r\n3,PVW15-65N,")) << txt.constData();
+    EXPECT_TRUE(txt.contains("\r\nCoaxial Cable*\r\n170,CXL4-50,")) << txt.constData();
+    EXPECT_TRUE(txt.contains("\r\nMiscellaneous\r\n2,SG-5,")) << txt.constData();
+    const QByteArray lom = readFile(tempPath(QStringLiteral("out/vema.lom")));
+    EXPECT_TRUE(lom.contains("File Name=Tower 12.tws\r")) << lom.constData();
+    EXPECT_TRUE(lom.contains("|feet|CXL4-50|")) << lom.constData();
+}
+
+TEST_F(DesignTool, CustomerNumbersAndAnotherDiscountFile) {
+    const QString output = tempPath(QStringLiteral("c.txt"));
+    Result r = run({QStringLiteral("export"), design, output, QStringLiteral("--customer-numbers")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(readFile(output), expected(design, false, QStringLiteral("txt")));
+    EXPECT_TRUE(readFile(output).contains(",VX-A1002,"));
+
+    // A table without categories: every net price is the list price.
+    DiscountFileData none;
+    const QString list = writeFile(QStringLiteral("prices/list only.dsc"), SerializeDiscountFile(none));
+    r = run({QStringLiteral("export"), design, output, QStringLiteral("--discount-file"), list});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(
+        readFile(output).contains("3,PVW15-65N,Panel 65 deg, 15 dBi, 0 deg Tilt, 806-960 MHz, Type N Female,"
+                                  "$690.00,$690.00,$2,070.00\r\n"))
+        << readFile(output).constData();
+}
+
+TEST_F(DesignTool, ShowPrintsTheSavedFieldsAndParts) {
+    const Result r = run({QStringLiteral("show"), design});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(o[QStringLiteral("Version")].toDouble(), 1.0);
+    const QJsonObject fields = o[QStringLiteral("Fields")].toObject();
+    EXPECT_EQ(fields[QStringLiteral("CompanyName")].toString(), QStringLiteral("Northwind Towers"));
+    EXPECT_EQ(fields[QStringLiteral("Hardware")].toArray().size(), 13);
+    const QJsonArray parts = o[QStringLiteral("Parts")].toArray();
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_EQ(parts[1].toObject()[QStringLiteral("PartNumber")].toString(), QStringLiteral("CXL4-50"));
+    EXPECT_EQ(parts[1].toObject()[QStringLiteral("VerticalLength")].toDouble(), 150.0);
+    EXPECT_EQ(parts[1].toObject()[QStringLiteral("ListPrice")].toDouble(), 1.65);
+}
+
+TEST_F(DesignTool, ReadingADesignRebuildsItsRunsAndCatalogValues) {
+    TSite site(nullptr, false, env);
+    site.VersionText = QStringLiteral("1.0");
+    site.TempFolder = env.tempFolder;
+    OpenSiteFile(site, design);
+    ASSERT_EQ(site.Parts.size(), 4u);
+    EXPECT_EQ(site.Runs,
+              QStringList{QStringLiteral(
+                  "CXL4-50|150|20|KORAX 1/2 in Standard Foam Coaxial Cable, Black Polyethylene Jacket")});
+    EXPECT_TRUE(site.TopConnectorRuns.isEmpty());
+    const TPart &feeder = site.Part(1);
+    EXPECT_EQ(feeder.DiscountClass, QStringLiteral("B"));
+    EXPECT_EQ(feeder.CustomerCode, QStringLiteral("VX-CCXL450"));
+    EXPECT_EQ(feeder.MaxFrequency, 2700.0);
+    EXPECT_EQ(site.Part(0).Owner, &site);
+}
+
+TEST_F(DesignTool, AnOpenedDesignSavesToTheSameBytes) {
+    TSite site(nullptr, false, env);
+    site.VersionText = QStringLiteral("1.0");
+    site.TempFolder = env.tempFolder;
+    OpenSiteFile(site, design);
+    const QString again = tempPath(QStringLiteral("again.tws"));
+    SaveSiteFile(site, again);
+    EXPECT_EQ(readFile(again), readFile(design));
+    EXPECT_EQ(readFile(again).size(), 3542 + 4 * 1400);
+}
+
+TEST_F(DesignTool, HelpAndVersion) {
+    Result r = run({QStringLiteral("--help")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("vema-cli export DESIGN.tws OUTPUT")));
+    r = run({QStringLiteral("--version")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, QStringLiteral("vema-cli 1.0\n"));
+}
+
+TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
+    const QString output = tempPath(QStringLiteral("never.txt"));
+    const QString v2 = writeFile(QStringLiteral("v2.tws"), [] {
+        QByteArray b(3542, '\0');
+        qToLittleEndian(std::bit_cast<quint64>(2.0), b.data());
+        return b;
+    }());
+    const QString damaged = writeFile(QStringLiteral("damaged.tws"), readFile(design).left(4000));
+    const QString noDiscounts =
+        makeDesign(QStringLiteral("jobs/nodsc.tws"), QStringLiteral("/gone/away.dsc"));
+    struct Case {
+        const char *what;
+        QStringList args;
+        int code;
+        const char *message;
+    } cases[] = {
+        {"missing design", {"export", tempPath(QStringLiteral("none.tws")), output}, 1, "No such file"},
+        {"other version", {"export", v2, output}, 1, "Unable to read file. Incompatible file versions"},
+        {"damaged", {"export", damaged, output}, 1, "is not a design file or is damaged"},
+        {"design's discount file missing", {"export", noDiscounts, output}, 1, "/gone/away.dsc"},
+        {"given discount file missing",
+         {"export", design, output, "--discount-file", "/no/such.dsc"},
+         1,
+         "Discount file \"/no/such.dsc\" not found"},
+        {"output is the design", {"export", design, design}, 2, "is the design file"},
+        {"too few files", {"export", design}, 2, "export takes"},
+        {"unknown option", {"export", design, output, "--fast"}, 2, "unknown option --fast"},
+        {"unknown command", {"print", design}, 2, "unknown command print"},
+        {"no command", {}, 2, "no command"},
+        {"show damaged", {"show", damaged}, 1, "damaged"},
+    };
+    const QByteArray designBytes = readFile(design);
+    for (const auto &c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.what;
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("vema-cli: "))) << c.what;
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << c.what;
+        EXPECT_FALSE(QFile::exists(output)) << c.what;
+    }
+    EXPECT_EQ(readFile(design), designBytes);
+}
+
+} // namespace
