@@ -14,6 +14,8 @@
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
 #include "planner/core/forms/imp_grid.h"
+#include "planner/wizard/defaults.h"
+#include "planner/wizard/forms/customize.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
 #include "planner/wizard/forms/wizard_page.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -751,6 +754,23 @@ private slots:
         });
         main->ChangeMarkUp1Click();
         QCOMPARE(main->site().MarkUpPercent, 17.5);
+    }
+
+    void customSettingsReachTheFileAtTheNextNewDesign() {
+        setUpProgram();
+        createMain();
+        QTimer::singleShot(0, [] {
+            auto *dlg = qobject_cast<wizard::TfrmCustomize *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            dlg->findChild<QComboBox *>(QStringLiteral("cboIntervals"))->setCurrentText(QStringLiteral("90"));
+            dlg->btnOK->click();
+        });
+        main->Options1Click();
+        QCOMPARE(main->site().Defaults().NewSettings.value(QStringLiteral("cboIntervals")), QStringLiteral("90"));
+        newDesign();
+        const QByteArray ini = env->readFile(env->path(QStringLiteral("user/VEMA.INI")));
+        QVERIFY(ini.contains("cboIntervals=90"));
+        QCOMPARE(main->site().Defaults().NewSettings.value(QStringLiteral("cboIntervals")), QStringLiteral("90"));
     }
 
     void captionsAndHints() {

@@ -4,6 +4,8 @@
 #include "common/platform/prompt.h"
 #include "planner/core/forms/form_support.h"
 #include "planner/core/forms/imp_grid.h"
+#include "planner/core/program_state.h"
+#include "planner/core/site.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
 
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <optional>
 
 namespace vema::wizard {
 
@@ -215,6 +218,34 @@ void TfrmCorvaneWizardForm::btnNextClick() {
     CurrentPage = page;
     page->SetScreenIndex(ScreenIndex() + 1);
     close();
+}
+
+void TfrmCorvaneWizardForm::NextInOrder(const std::function<bool()> &check, const std::function<void()> &write) {
+    if (check && !check())
+        return;
+    {
+        core::HourGlass hourglass;
+        TSite *site = vema::Site;
+        const std::optional<DesignState> before = site ? std::optional<DesignState>(site->SaveState()) : std::nullopt;
+        const QList<const PageClass *> pages = WizardWindow ? WizardWindow->Pages() : QList<const PageClass *>();
+        const QString nextCaption = btnNext->text();
+        const bool changed = site && site->FrequencyChanged;
+        try {
+            if (write)
+                write();
+        } catch (...) {
+            if (site && before) {
+                site->RestoreState(*before);
+                site->FrequencyChanged = changed;
+            }
+            if (WizardWindow)
+                WizardWindow->SetPages(pages);
+            btnNext->setText(nextCaption);
+            update();
+            throw;
+        }
+    }
+    TfrmCorvaneWizardForm::btnNextClick();
 }
 
 void TfrmCorvaneWizardForm::btnBackClick() {
