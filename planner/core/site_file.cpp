@@ -412,7 +412,13 @@ void SaveSiteFile(TSite &site, const QString &fileName) {
         QFile::remove(site.TempFile);
     site.FileName = fileName;
     site.FileState = 1;
-    CopyToTemp(site, site.FileName);
+    // The design is saved: a temporary copy that cannot be written is
+    // reported, not taken for a failed save (a page edit writes it again).
+    try {
+        CopyToTemp(site, site.FileName);
+    } catch (const Error &e) {
+        platform::prompt().message(platform::MsgKind::Warning, e.message());
+    }
 }
 
 void OpenSiteFile(TSite &site, const QString &fileName) {

@@ -139,6 +139,8 @@ void ReadSite(TSite &site, QIODevice &stream);
 
 // Saves the design as `fileName`: written beside and renamed, so a failed save
 // leaves the old file whole and the design's file name and state unchanged.
+// Once the file is saved, a temporary copy that cannot be written is reported
+// as a warning; the save stands.
 void SaveSiteFile(TSite &site, const QString &fileName);
 // Opens a design: the file is read and checked, becomes the temporary copy and
 // replaces the design. A file that cannot be read leaves the design, its file

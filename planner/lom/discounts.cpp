@@ -205,13 +205,15 @@ void TDiscounts::OpenFile(const QString &name) {
                 throw FileError(QStringLiteral(
                     "The file VEMA.DSC cannot be found. \nThis file must be in the same directory as the "
                     "VEMA.EXE file.\nPlease contact Corvane if you cannot find this file"));
-        } else {
-            if (!name.isEmpty())
-                platform::prompt().information(QStringLiteral("Discount file ") + QLatin1Char('"') + name +
-                                               QLatin1Char('"') +
-                                               QStringLiteral(" not found. You must select the ") +
-                                               QStringLiteral("discount file to use."));
+        } else if (!name.isEmpty()) {
+            platform::prompt().information(QStringLiteral("Discount file ") + QLatin1Char('"') + name +
+                                           QLatin1Char('"') + QStringLiteral(" not found. You must select the ") +
+                                           QStringLiteral("discount file to use."));
             chosen = SelectDiscountFile(Setup);
+        } else {
+            // A design that names no discount file: nothing to ask about; the
+            // design takes the table's file after loading.
+            return;
         }
     }
     if (!chosen.isEmpty() && chosen == fileName_)

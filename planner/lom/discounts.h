@@ -113,7 +113,8 @@ public:
     // existing ".dsc" file is replaced: without the discount editor by the
     // program's own "VEMA.DSC" (error when that is missing too); with it, the
     // user is told and picks a file (`SelectDiscountFile`; nothing is loaded
-    // when the choice is cancelled).
+    // when the choice is cancelled); an empty name loads nothing and asks
+    // nothing.
     void OpenFile(const QString &name);
     // The start-up load of the edition without the discount editor: the file
     // StartupDiscountFile() chooses.

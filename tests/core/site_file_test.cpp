@@ -450,6 +450,21 @@ TEST_F(SiteFileOps, AFailedSaveKeepsTheOldFileAndTheDesignsState) {
     EXPECT_EQ(readFile(file), QByteArray("old content"));
 }
 
+TEST_F(SiteFileOps, ASavedDesignStaysSavedWhenItsTemporaryCopyCannotBeWritten) {
+    fill(*site, 1);
+    site->FileState = 2;
+    // The Temp folder cannot be made: a file stands where it should be.
+    writeFile(QStringLiteral("blocked"), "a file, not a folder");
+    site->TempFolder = tempPath(QStringLiteral("blocked/Temp/"));
+    const QString file = tempPath(QStringLiteral("saved.tws"));
+    prompt.expectMessage(QStringLiteral("~saved.tws"));
+    EXPECT_NO_THROW(SaveSiteFile(*site, file));
+    EXPECT_EQ(site->FileName, file);
+    EXPECT_EQ(site->FileState, 1);
+    EXPECT_EQ(readFile(file), designBytesOf(*site));
+    EXPECT_EQ(prompt.asked().at(0).kind, platform::MsgKind::Warning);
+}
+
 TEST_F(SiteFileOps, OpenReadsTheDesignThroughItsTemporaryCopy) {
     fill(*site, 3);
     const QString file = tempPath(QStringLiteral("abc.tws"));

@@ -292,6 +292,22 @@ TEST_F(Discounts, OpenFileWithTheEditorCancelledLoadsNothing) {
     EXPECT_TRUE(t.FileName().isEmpty());
 }
 
+TEST_F(Discounts, OpenFileWithTheEditorAndNoNameAsksNothing) {
+    // A design that names no discount file: no message and no file question
+    // (the prompt fails the test on either); the table stays as it is.
+    TDiscounts t;
+    t.DiscountEditor = true;
+    t.OpenFile(QString());
+    EXPECT_FALSE(t.Loaded());
+    const QString f = standardFile();
+    ASSERT_TRUE(t.LoadFromFile(f));
+    t.OpenFile(QString());
+    EXPECT_EQ(t.FileName(), f);
+    EXPECT_EQ(t.Count(), 4);
+    EXPECT_TRUE(prompt.asked().empty());
+    EXPECT_TRUE(prompt.fileDialogs.empty());
+}
+
 TEST_F(Discounts, StartupChoiceOfTheDiscountFile) {
     EXPECT_THROW(
         {
