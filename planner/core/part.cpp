@@ -273,8 +273,10 @@ int TPart::GroundKitCount() const {
     // Without a usable interval only the kits at the top and bottom are counted.
     if (!(interval > 0))
         return 3;
-    if (VerticalLength > interval)
-        return fmt::RoundUp(VerticalLength / interval) + 3;
+    // The interval is in feet; a metric design's lengths are in metres.
+    const double vertical = Owner->ToFeet(VerticalLength);
+    if (vertical > interval)
+        return fmt::RoundUp(vertical / interval) + 3;
     return 3;
 }
 

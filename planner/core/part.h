@@ -141,8 +141,8 @@ public:
     double CustomerExtended() const;
 
     // Feeder runs: grounding kits for the run (3, plus one per "cboIntervals"
-    // feet of vertical length above the interval; an interval of 0 or below
-    // gives the 3 base kits).
+    // feet of vertical length above the interval, the length taken in feet
+    // in a metric design too; an interval of 0 or below gives the 3 base kits).
     int GroundKitCount() const;
     // Feeder runs: hangers of `kind` along `length` feet, `perUnit` pieces
     // per ordering unit (0 or below counts as 1). 0 when the spacing setting
