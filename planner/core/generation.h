@@ -9,9 +9,10 @@
 // lists, the catalogs and the settings, without touching the design. Only when
 // everything was found does it remove and add parts. A catalog item that is
 // missing (a feeder, hardware item, kit or part number the catalogs do not
-// hold) raises CatalogError, and a catalog or run value that is not the whole
-// number it must be raises ConversionError; in both cases the design is left
-// exactly as it was before the call. Should adding the parts fail after all
+// hold) or a catalog value that is not the number it must be raises
+// CatalogError; a run length, wire length or type code that is not a whole
+// number raises ConversionError. Either way the design is left exactly as it
+// was before the call. Should adding the parts fail after all
 // (the part limit, a price column that is not a number), the design is put
 // back as it was before the call too.
 #include "planner/core/site.h"

@@ -1,5 +1,8 @@
 // The wizard frame and its page protocol, with small test pages.
 #include "common/platform/errors.h"
+#include "common/platform/formats.h"
+#include "planner/core/program_state.h"
+#include "planner/core/site.h"
 #include "planner/core/forms/form_support.h"
 #include "planner/core/forms/radio_group.h"
 #include "planner/wizard/forms/page_class.h"
@@ -108,6 +111,49 @@ public:
     int radioClicks = 0;
     int groupClicks = 0;
     int comboChanges = 0;
+};
+
+// A page that cannot be made (its creation step fails).
+class FailingPage : public TfrmCorvaneWizardForm {
+    Q_OBJECT
+public:
+    explicit FailingPage(QWidget *parent) : TfrmCorvaneWizardForm(parent) { ++store.alive; }
+    ~FailingPage() override { --store.alive; }
+    void FormCreate() override {
+        TfrmCorvaneWizardForm::FormCreate();
+        throw vema::FileError(QStringLiteral("Cannot open file \"x.gif\"."));
+    }
+};
+
+// A page whose Next checks a typed number before it writes the design.
+class OrderedPage : public TfrmCorvaneWizardForm {
+    Q_OBJECT
+public:
+    explicit OrderedPage(QWidget *parent) : TfrmCorvaneWizardForm(parent) {
+        edtCount = new QLineEdit(this);
+        edtName = new QLineEdit(this);
+    }
+    void btnNextClick() override {
+        int count = 0;
+        NextInOrder(
+            [&] {
+                if (!vema::fmt::tryToInt(edtCount->text(), count)) {
+                    vema::platform::prompt().error(QStringLiteral("Enter a whole number of antennas"));
+                    return false;
+                }
+                return true;
+            },
+            [&] {
+                vema::Site->CompanyName = edtName->text();
+                vema::Site->AntennaCount = count;
+                vema::Site->FrequencyChanged = true;
+                WizardWindow->AddPage(&PageClassOf<PageC>(), btnNext, ScreenIndex());
+                if (count == 13)
+                    throw vema::CatalogError(QStringLiteral("No hanger for the cable"));
+            });
+    }
+    QLineEdit *edtCount;
+    QLineEdit *edtName;
 };
 
 const PageClass *A() { return &PageClassOf<PageA>(); }
@@ -292,6 +338,52 @@ private slots:
         page->btnNext->click();
         QCOMPARE(current(), page);
         QCOMPARE(env->prompt.asked().back().kind, vema::platform::MsgKind::Error);
+    }
+
+    void pageThatCannotBeMadeKeepsTheUserHere() {
+        start({A(), &PageClassOf<FailingPage>()});
+        TestPage *page = current();
+        env->prompt.expectMessage(QStringLiteral("Cannot open file"));
+        page->btnNext->click();
+        QCOMPARE(current(), page);
+        QVERIFY(page->isVisible());
+        flushReleased();
+        QCOMPARE(store.alive, 1);
+    }
+
+    void nextChecksEverythingBeforeItWrites() {
+        vema::TSite site(nullptr, false);
+        vema::Site = &site;
+        site.CompanyName = QStringLiteral("Before");
+        site.AntennaCount = 2;
+        start({&PageClassOf<OrderedPage>()});
+        auto *page = static_cast<OrderedPage *>(CurrentPage.data());
+        page->edtName->setText(QStringLiteral("After"));
+        page->edtCount->setText(QStringLiteral("3x"));
+        env->prompt.expectMessage(QStringLiteral("Enter a whole number of antennas"));
+        page->btnNext->click();
+        QCOMPARE(site.CompanyName, QStringLiteral("Before"));
+        QCOMPARE(CurrentPage.data(), page);
+
+        // A step that fails half-way puts the design and the page list back.
+        page->edtCount->setText(QStringLiteral("13"));
+        env->prompt.expectMessage(QStringLiteral("No hanger for the cable"));
+        page->btnNext->click();
+        QCOMPARE(site.CompanyName, QStringLiteral("Before"));
+        QCOMPARE(site.AntennaCount, 2);
+        QVERIFY(!site.FrequencyChanged);
+        QCOMPARE(wizard->PageCount(), 1);
+        QCOMPARE(page->btnNext->text(), QStringLiteral("&Finish"));
+        QCOMPARE(CurrentPage.data(), page);
+
+        page->edtCount->setText(QStringLiteral("4"));
+        page->btnNext->click();
+        QCOMPARE(site.CompanyName, QStringLiteral("After"));
+        QCOMPARE(site.AntennaCount, 4);
+        QCOMPARE(current()->objectName(), QStringLiteral("C"));
+        wizard.reset();
+        flushReleased();
+        vema::Site = nullptr;
     }
 
     void outOfRangePositionsGiveNoPage() {

@@ -194,6 +194,12 @@ void ApplyFormPosition(QWidget *window, QPoint designed) {
         window->move(designed);
         return;
     }
+    CenterOnScreen(window);
+}
+
+void CenterOnScreen(QWidget *window) {
+    if (!window)
+        return;
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;

@@ -77,6 +77,7 @@ private:
 enum class TFormPosition { Designed, ScreenCenter };
 TFormPosition FormPosition();
 void ApplyFormPosition(QWidget *window, QPoint designed);
+void CenterOnScreen(QWidget *window);
 
 // The maker's support address (status line, wizard header, help window).
 QString SupportEmail();

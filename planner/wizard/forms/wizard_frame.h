@@ -52,6 +52,8 @@ public:
     void UpdateNextButton(QPushButton *btnNext, int currentIndex);
 
     const QList<const PageClass *> &Pages() const { return pages_; }
+    // Puts back a list taken with Pages() (a page's step failed half-way).
+    void SetPages(const QList<const PageClass *> &pages) { pages_ = pages; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
     int IndexOfPage(const PageClass *cls) const { return static_cast<int>(pages_.indexOf(cls)); }
     // The class at `index`, or nullptr outside the list.

@@ -4,6 +4,8 @@
 #include "common/platform/prompt.h"
 #include "planner/core/forms/form_support.h"
 #include "planner/core/forms/imp_grid.h"
+#include "planner/core/program_state.h"
+#include "planner/core/site.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
 
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <optional>
 
 namespace vema::wizard {
 
@@ -63,8 +66,13 @@ TfrmCorvaneWizardForm *TfrmBytewrightForm::CreateEmbedded(const PageClass &cls, 
         page->setGeometry(panel->rect());
         panel->installEventFilter(new FillParent(page));
     }
-    core::TImpGrid::FormLoaded(page);
-    page->FormCreate();
+    try {
+        core::TImpGrid::FormLoaded(page);
+        page->FormCreate();
+    } catch (...) {
+        delete page;
+        throw;
+    }
     return page;
 }
 
@@ -200,10 +208,44 @@ void TfrmCorvaneWizardForm::btnNextClick() {
         update();
         return;
     }
-    TfrmCorvaneWizardForm *page = CreateEmbedded(*next, parentWidget());
+    TfrmCorvaneWizardForm *page = nullptr;
+    try {
+        page = CreateEmbedded(*next, parentWidget());
+    } catch (...) {
+        CurrentPage = this; // the new page could not be made: stay here
+        throw;
+    }
     CurrentPage = page;
     page->SetScreenIndex(ScreenIndex() + 1);
     close();
+}
+
+void TfrmCorvaneWizardForm::NextInOrder(const std::function<bool()> &check, const std::function<void()> &write) {
+    if (check && !check())
+        return;
+    {
+        core::HourGlass hourglass;
+        TSite *site = vema::Site;
+        const std::optional<DesignState> before = site ? std::optional<DesignState>(site->SaveState()) : std::nullopt;
+        const QList<const PageClass *> pages = WizardWindow ? WizardWindow->Pages() : QList<const PageClass *>();
+        const QString nextCaption = btnNext->text();
+        const bool changed = site && site->FrequencyChanged;
+        try {
+            if (write)
+                write();
+        } catch (...) {
+            if (site && before) {
+                site->RestoreState(*before);
+                site->FrequencyChanged = changed;
+            }
+            if (WizardWindow)
+                WizardWindow->SetPages(pages);
+            btnNext->setText(nextCaption);
+            update();
+            throw;
+        }
+    }
+    TfrmCorvaneWizardForm::btnNextClick();
 }
 
 void TfrmCorvaneWizardForm::btnBackClick() {
@@ -214,7 +256,13 @@ void TfrmCorvaneWizardForm::btnBackClick() {
         btnBack->setEnabled(false);
         return;
     }
-    TfrmCorvaneWizardForm *page = CreateEmbedded(*previous, parentWidget());
+    TfrmCorvaneWizardForm *page = nullptr;
+    try {
+        page = CreateEmbedded(*previous, parentWidget());
+    } catch (...) {
+        CurrentPage = this;
+        throw;
+    }
     CurrentPage = page;
     page->SetScreenIndex(ScreenIndex() - 1);
     close();

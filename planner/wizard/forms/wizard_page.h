@@ -100,6 +100,15 @@ public:
     virtual void btnBackClick();
     virtual void btnCancelClick();
 
+    // A page's Next in the order that keeps the design whole. `check` parses
+    // and checks every typed value into the page's own variables and writes
+    // nothing; on a failure it shows the page's message and returns false (the
+    // user stays). Then, under the hourglass, `write` stores the values in
+    // Site, replaces the page's parts and edits the page list; an error raised
+    // there puts the design and the page list back as they were before (and
+    // is shown). Finally the base Next.
+    void NextInOrder(const std::function<bool()> &check, const std::function<void()> &write);
+
     // --- Control events raised from code --------------------------------------------
     // `step` runs when the radio button becomes checked, by the user or by code.
     void OnRadioClick(QRadioButton *button, std::function<void()> step);

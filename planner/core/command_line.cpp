@@ -1,0 +1,26 @@
+#include "planner/core/command_line.h"
+
+#include <QFileInfo>
+
+namespace vema {
+
+CommandLine CommandLine::Parse(const QStringList &arguments) {
+    CommandLine c;
+    if (!arguments.isEmpty()) {
+        c.FileFromCommandLine = true;
+        c.AppTag = arguments.at(0);
+        if (arguments.size() > 1) {
+            const QString &second = arguments.at(1);
+            const qsizetype eq = second.indexOf(QLatin1Char('='));
+            c.CommandLineFile = eq < 0 ? second : second.mid(eq + 1);
+        }
+    }
+    c.ShowStartDialog = arguments.isEmpty() || c.CommandLineFile.isEmpty();
+    return c;
+}
+
+bool CommandLine::OpensFileAtStart() const {
+    return AppTag == QLatin1String("App=QM") && !CommandLineFile.isEmpty() && QFileInfo(CommandLineFile).isFile();
+}
+
+} // namespace vema

@@ -1,0 +1,94 @@
+#include "planner/core/forms/startup.h"
+
+#include "common/platform/errors.h"
+#include "common/platform/prompt.h"
+#include "planner/core/command_line.h"
+#include "planner/core/forms/form_support.h"
+#include "planner/core/forms/main_window.h"
+#include "planner/core/forms/product_texts.h"
+#include "planner/core/forms/small_windows.h"
+#include "planner/core/program_state.h"
+#include "planner/core/user_settings.h"
+#include "planner/lom/discounts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+namespace vema::core {
+
+int RunPlanner(QApplication &app, const StartOptions &options) {
+    // 1. Settings, the discount check, the discount table.
+    TUserSettings settings;
+    TDiscounts table;
+    std::unique_ptr<TDiscountSetup> setup;
+    struct ClearGlobals {
+        ~ClearGlobals() {
+            vema::UserSettings = nullptr;
+            vema::DiscountTable = nullptr;
+            vema::DiscountSetup = nullptr;
+        }
+    } clearGlobals;
+    try {
+        settings.Load();
+        if (!settings.CheckProgramFiles())
+            return 1;
+        vema::UserSettings = &settings;
+        vema::MetricUnits = settings.Units == 1;
+        table.DiscountEditor = settings.DiscountEditor;
+        if (settings.DiscountEditor) {
+            setup = std::make_unique<TDiscountSetup>(false);
+            table.Setup = setup.get();
+            vema::DiscountSetup = setup.get();
+        } else {
+            table.LoadFromFile(StartupDiscountFile());
+        }
+        vema::DiscountTable = &table;
+    } catch (...) {
+        ShowCurrentException();
+        return 1;
+    }
+
+    // 2. The splash, while the catalogs load.
+    auto splash = std::make_unique<TfrmSplash>();
+    if (!options.selfTest)
+        splash->ShowNow();
+
+    // 3.-4. The main window; creating it reads every catalog.
+    QApplication::setApplicationDisplayName(texts::ApplicationTitle());
+    std::unique_ptr<TfrmMain> main;
+    try {
+        main = std::make_unique<TfrmMain>(CommandLine::Parse(options.arguments));
+    } catch (...) {
+        splash.reset();
+        ShowCurrentException();
+        return 1;
+    }
+
+    // 5. The splash goes.
+    {
+        FreezePainting freeze(splash.get());
+        splash->close();
+    }
+    splash.reset();
+
+    if (options.selfTest)
+        main->SetShowStartDialog(false);
+    main->show();
+    if (options.selfTest) {
+        QTimer::singleShot(0, main.get(), [&main] {
+            std::printf("vema: main window \"%s\", state %s\n", qPrintable(main->windowTitle()),
+                        qPrintable(main->pnlState->text()));
+            main->close();
+        });
+    }
+    const int code = app.exec();
+    // Closing the main window frees the design (and writes the user's defaults).
+    main.reset();
+    Guarded([&settings] { settings.Save(); });
+    return code;
+}
+
+} // namespace vema::core

@@ -1,0 +1,20 @@
+#pragma once
+// The planner's start-up, in the order of the original: user settings and the
+// discount check, the discount table, the splash, the main window (catalogs,
+// command line), the first show, the start dialog; then the message loop, and
+// at the end the user settings are written back.
+#include <QStringList>
+
+class QApplication;
+
+namespace vema::core {
+
+struct StartOptions {
+    QStringList arguments;  // the command line without the program name
+    bool selfTest = false;  // show the main window and close it again (no start dialog)
+};
+
+// Runs the planner; returns the program's exit code.
+int RunPlanner(QApplication &app, const StartOptions &options);
+
+} // namespace vema::core

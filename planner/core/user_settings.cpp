@@ -1,0 +1,65 @@
+#include "planner/core/user_settings.h"
+
+#include "common/platform/folders.h"
+#include "common/platform/ini_file.h"
+#include "common/platform/prompt.h"
+#include "common/platform/registry.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+namespace vema {
+
+namespace {
+const QString General = QStringLiteral("General");
+const QString IniName = QStringLiteral("VEMA.INI");
+} // namespace
+
+bool TUserSettings::RegionalMetric() {
+    const auto measure = platform::Registry::user().readValue(QStringLiteral("Control Panel\\International"),
+                                                              QStringLiteral("iMeasure"));
+    if (measure)
+        return *measure == QLatin1String("0");
+    return QLocale::system().measurementSystem() == QLocale::MetricSystem;
+}
+
+QString TUserSettings::DiscountEditorProgram() {
+    const QString path = platform::Folders::resolveExisting(platform::Folders::appFolder(), QStringLiteral("DISCOUNT.EXE"));
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+bool TUserSettings::ProgramDiscountFileExists() {
+    return !platform::Folders::findAppFile(QStringLiteral("VEMA.DSC")).isEmpty();
+}
+
+bool TUserSettings::CheckProgramFiles() const {
+    if (DiscountEditor || ProgramDiscountFileExists())
+        return true;
+    platform::prompt().error(QStringLiteral("File VEMA.DSC not found. Unable to load."));
+    return false;
+}
+
+void TUserSettings::Load() {
+    DiscountEditor = !DiscountEditorProgram().isEmpty();
+    IniPath = platform::Folders::findAppFile(IniName);
+    const platform::IniFile ini(IniPath);
+    // The ini's Units is read for compatibility; the regional setting decides.
+    (void)ini.readString(General, QStringLiteral("Units"), QStringLiteral("Feet"));
+    InputMode = ini.readString(General, QStringLiteral("InputMode"), QStringLiteral("System Designer")) !=
+                QLatin1String("System Designer");
+    ShowHints = ini.readBool(General, QStringLiteral("ShowHints"), true);
+    Units = RegionalMetric() ? 1 : 0;
+}
+
+void TUserSettings::Save() const {
+    const QString writePath = platform::Folders::writableAppFile(IniName);
+    // Read the user's copy (or the shipped file), write the user's copy.
+    const QString readPath = platform::Folders::findAppFile(IniName);
+    platform::IniFile ini(readPath.isEmpty() ? writePath : readPath, writePath);
+    ini.writeString(General, QStringLiteral("Units"), Units == 1 ? QStringLiteral("Metres") : QStringLiteral("Feet"));
+    ini.writeString(General, QStringLiteral("InputMode"),
+                    InputMode ? QStringLiteral("Rire Rovir") : QStringLiteral("System Designer"));
+    ini.writeBool(General, QStringLiteral("ShowHints"), ShowHints);
+}
+
+} // namespace vema

@@ -1,0 +1,147 @@
+// Shows each window of the planner with sample content and saves a picture of
+// it, to look at the windows without clicking through the program:
+//   window_gallery <output folder>
+// (run it under Xvfb: xvfb-run -a bin/window_gallery /tmp/gallery)
+#include "common/platform/folders.h"
+#include "common/platform/registry.h"
+#include "planner/core/command_line.h"
+#include "planner/core/forms/form_support.h"
+#include "planner/core/forms/imp_grid.h"
+#include "planner/core/forms/main_window.h"
+#include "planner/core/forms/small_windows.h"
+#include "planner/core/program_state.h"
+#include "planner/core/site.h"
+#include "planner/core/user_settings.h"
+#include "planner/lom/discounts.h"
+#include "planner/lom/forms/discount_windows.h"
+#include "planner/wizard/defaults.h"
+#include "planner/wizard/forms/customize.h"
+#include "planner/wizard/forms/page_class.h"
+#include "planner/wizard/forms/wizard_frame.h"
+#include "planner/wizard/forms/wizard_page.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace vema;
+
+namespace {
+
+QString outDir;
+
+void save(QWidget *w, const QString &name) {
+    w->show();
+    w->raise();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    w->grab().save(outDir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+class SamplePage : public wizard::TfrmCorvaneWizardForm {
+    Q_OBJECT
+public:
+    explicit SamplePage(QWidget *parent) : TfrmCorvaneWizardForm(parent) {
+        SetTitle(QStringLiteral("Site Information and Frequency Range"));
+        img1->setPixmap(core::ProgramIcon().pixmap(32, 32));
+        auto *l = new QLabel(QStringLiteral("Company Name:"), this);
+        l->setGeometry(30, 80, 120, 20);
+        auto *e = new QLineEdit(this);
+        e->setGeometry(150, 80, 200, 20);
+        core::SetHint(btnBack, QStringLiteral("Move back one screen"));
+        core::SetHint(btnNext, QStringLiteral("Continue system design"));
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(outDir);
+    QTemporaryDir user;
+    platform::Folders::setUserFolder(user.path());
+    platform::Registry::setUserFile(user.path() + QStringLiteral("/registry.ini"));
+    platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Common Files"), QStringLiteral("Path"),
+                                          platform::Folders::appFolder() + QStringLiteral("Common Files"));
+
+    TUserSettings settings;
+    settings.Load();
+    TDiscounts table;
+    table.LoadFromFile(StartupDiscountFile());
+    vema::UserSettings = &settings;
+    vema::DiscountTable = &table;
+    wizard::RegisterPageClass(wizard::PageId::SiteFrequency, &wizard::PageClassOf<SamplePage>());
+
+    {
+        core::TfrmSplash splash;
+        save(&splash, QStringLiteral("splash"));
+    }
+    core::TfrmMain main(CommandLine::Parse({QStringLiteral("App=QM")}));
+    main.SetShowStartDialog(false);
+    main.resize(800, 580);
+    save(&main, QStringLiteral("main"));
+    main.DesignButtons(true);
+    save(&main, QStringLiteral("main_design_on"));
+    {
+        core::TfrmStart start(&main);
+        save(&start, QStringLiteral("start"));
+    }
+    {
+        core::TfrmAboutBox about(main.site().VersionText, &main);
+        save(&about, QStringLiteral("about"));
+        core::TfrmGettingHelp help(&main);
+        save(&help, QStringLiteral("getting_help"));
+        core::TfrmDlg dlg(&main);
+        dlg.LoadPicture(platform::Folders::pictureFile(QStringLiteral("stanhang.gif")));
+        dlg.setFixedSize(240, 200 + 52);
+        save(&dlg, QStringLiteral("graphic_help"));
+    }
+    {
+        wizard::TfrmCustomize custom(main.site().Defaults(), &main);
+        custom.FormShow();
+        for (int t = 0; t < custom.PageControl1->count(); ++t) {
+            custom.PageControl1->setCurrentIndex(t);
+            save(&custom, QStringLiteral("customize_%1").arg(t + 1));
+        }
+    }
+    {
+        lom::TfrmDiscount discounts(table, &main);
+        save(&discounts, QStringLiteral("discounts"));
+        lom::TfrmMarkUp markUp(10.0, &main);
+        save(&markUp, QStringLiteral("markup"));
+    }
+    {
+        wizard::TfrmWizard wiz(&main);
+        wizard::WizardWindow = &wiz;
+        wiz.AddPage(&wizard::PageClassOf<SamplePage>());
+        wiz.StartPage(&wizard::PageClassOf<SamplePage>());
+        save(&wiz, QStringLiteral("wizard"));
+        wizard::WizardWindow = nullptr;
+    }
+    {
+        core::TImpGrid grid(4, 40);
+        grid.SetHeaderCol({QStringLiteral("Part Number"), QStringLiteral("Description"), QStringLiteral("Qty"),
+                           QStringLiteral("Price")});
+        grid.SetColWidth({QStringLiteral("90"), QStringLiteral("220"), QStringLiteral("50"), QStringLiteral("70")});
+        grid.SetFixedCols(0);
+        grid.Loaded();
+        for (int r = 1; r < 40; ++r) {
+            grid.SetCells(0, r, QStringLiteral("PN-%1").arg(r));
+            grid.SetCells(1, r, QStringLiteral("Row %1").arg(r));
+        }
+        grid.resize(460, 260);
+        save(&grid, QStringLiteral("grid_top"));
+        grid.scrollToBottom();
+        save(&grid, QStringLiteral("grid_scrolled"));
+    }
+    vema::UserSettings = nullptr;
+    vema::DiscountTable = nullptr;
+    return 0;
+}
+
+#include "gallery.moc"

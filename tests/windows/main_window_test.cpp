@@ -1,0 +1,793 @@
+// The main window: command line, start dialog, New / Open / Save / Save As
+// and the close query, mode and units changes, one-page edits with their
+// temporary copy. The wizard runs small test pages registered in place of the
+// design pages; message boxes and file choosers are scripted.
+#include "common/platform/folders.h"
+#include "common/platform/registry.h"
+#include "planner/core/command_line.h"
+#include "planner/core/forms/main_window.h"
+#include "planner/core/forms/small_windows.h"
+#include "planner/core/program_state.h"
+#include "planner/core/site.h"
+#include "planner/core/site_file.h"
+#include "planner/core/user_settings.h"
+#include "planner/lom/discounts.h"
+#include "planner/lom/forms/discount_windows.h"
+#include "planner/core/forms/imp_grid.h"
+#include "planner/wizard/defaults.h"
+#include "planner/wizard/forms/customize.h"
+#include "planner/wizard/forms/page_class.h"
+#include "planner/wizard/forms/wizard_frame.h"
+#include "planner/wizard/forms/wizard_page.h"
+#include "tests/windows/window_test_env.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+using namespace vema;
+using platform::Answer;
+using wizard::PageId;
+
+namespace {
+
+// What the test pages do when shown.
+std::function<void()> onPageShow;
+
+class FirstPage : public wizard::TfrmCorvaneWizardForm {
+    Q_OBJECT
+public:
+    explicit FirstPage(QWidget *parent) : TfrmCorvaneWizardForm(parent) {}
+    void FormShow() override {
+        if (onPageShow)
+            onPageShow();
+        TfrmCorvaneWizardForm::FormShow();
+    }
+};
+
+class EditPage : public wizard::TfrmCorvaneWizardForm {
+    Q_OBJECT
+public:
+    explicit EditPage(QWidget *parent) : TfrmCorvaneWizardForm(parent) {}
+    void FormShow() override {
+        if (onPageShow)
+            onPageShow();
+        TfrmCorvaneWizardForm::FormShow();
+    }
+};
+
+// Runs `step` on the page on show once the wizard's modal loop runs.
+void whenWizardShows(std::function<void(wizard::TfrmCorvaneWizardForm *)> step) {
+    auto *timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, step] {
+        if (!wizard::WizardWindow || !wizard::WizardWindow->isVisible() || !wizard::CurrentPage ||
+            !wizard::CurrentPage->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        step(wizard::CurrentPage.data());
+    });
+    timer->start();
+}
+
+// Presses Next on every page until the wizard has finished.
+void walkToTheEnd() {
+    auto *timer = new QTimer;
+    timer->setInterval(0);
+    auto seen = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, [timer, seen] {
+        if (!wizard::WizardWindow) {
+            if (*seen) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        *seen = true;
+        if (wizard::WizardWindow->isVisible() && wizard::CurrentPage && wizard::CurrentPage->isVisible())
+            wizard::CurrentPage->btnNext->click();
+    });
+    timer->start();
+}
+
+QByteArray designBytes(const TSite &site) {
+    std::vector<const TPart *> parts;
+    for (const auto &p : site.Parts)
+        parts.push_back(p.get());
+    return SerializeSiteFile(1.0, site, parts);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WindowTestEnv> env;
+    std::unique_ptr<TUserSettings> settings;
+    std::unique_ptr<TDiscounts> table;
+    std::unique_ptr<core::TfrmMain> main;
+
+    // The shipped data as the program folder; everything written goes to the
+    // test's user folder.
+    void setUpProgram(bool metric = false) {
+        env = std::make_unique<test::WindowTestEnv>();
+        platform::Folders::setAppFolder(QStringLiteral(VEMA_SOURCE_DATA "/app"));
+        platform::Registry &reg = platform::Registry::user();
+        reg.writeValue(QStringLiteral("Software\\Corvane\\Common Files"), QStringLiteral("Path"),
+                       QStringLiteral(VEMA_SOURCE_DATA "/common"));
+        reg.writeValue(QStringLiteral("Control Panel\\International"), QStringLiteral("iMeasure"),
+                       metric ? QStringLiteral("0") : QStringLiteral("1"));
+        settings = std::make_unique<TUserSettings>();
+        settings->Load();
+        table = std::make_unique<TDiscounts>();
+        table->LoadFromFile(StartupDiscountFile());
+        vema::UserSettings = settings.get();
+        vema::DiscountTable = table.get();
+        wizard::RegisterPageClass(PageId::SiteFrequency, &wizard::PageClassOf<FirstPage>());
+        wizard::RegisterPageClass(PageId::Antenna, &wizard::PageClassOf<EditPage>());
+    }
+
+    core::TfrmMain &createMain(const QStringList &args = {}, bool keepStartDialog = false) {
+        main = std::make_unique<core::TfrmMain>(CommandLine::Parse(args));
+        if (!keepStartDialog)
+            main->SetShowStartDialog(false);
+        return *main;
+    }
+
+    // New through the full wizard, ended with Finish.
+    void newDesign() {
+        walkToTheEnd();
+        main->miNewClick();
+        QCOMPARE(main->site().FileName, QStringLiteral("New"));
+        QCOMPARE(main->EditState(), 3);
+    }
+
+    // A design saved as `name` in the test folder, state Browse.
+    QString savedDesign(const QString &name = QStringLiteral("tower12.tws")) {
+        newDesign();
+        const QString file = env->path(name);
+        env->prompt.expectSaveFile(file);
+        main->miSaveClick();
+        return file;
+    }
+
+    QStringList filesNamedNew() const {
+        QStringList found;
+        for (const QString &root : {env->path(), QDir::currentPath()}) {
+            QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString f = it.next();
+                const QString base = QFileInfo(f).completeBaseName();
+                if (base.compare(QStringLiteral("New"), Qt::CaseInsensitive) == 0 && !f.contains(QStringLiteral("/Temp/")))
+                    found << f;
+            }
+        }
+        return found;
+    }
+
+private slots:
+    void cleanup() {
+        main.reset();
+        core::LaterWindows() = core::PlannerWindows{};
+        onPageShow = nullptr;
+        vema::UserSettings = nullptr;
+        vema::DiscountTable = nullptr;
+        wizard::RegisterPageClass(PageId::SiteFrequency, nullptr);
+        wizard::RegisterPageClass(PageId::Antenna, nullptr);
+        if (env)
+            VEMA_VERIFY_PROMPT(*env);
+        env.reset();
+    }
+
+    // --- Command line -----------------------------------------------------------------
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fromCommandLine");
+        QTest::addColumn<bool>("startDialog");
+        QTest::newRow("none") << QStringList{} << "" << "" << false << true;
+        QTest::newRow("tag only") << QStringList{"App=QM"} << "App=QM" << "" << true << true;
+        QTest::newRow("file") << QStringList{"App=QM", "filename=/jobs/a.tws"} << "App=QM" << "/jobs/a.tws" << true
+                              << false;
+        QTest::newRow("first = only") << QStringList{"App=QM", "filename=/jobs/x=y.tws"} << "App=QM" << "/jobs/x=y.tws"
+                                      << true << false;
+        QTest::newRow("no =") << QStringList{"App=QM", "/jobs/a.tws"} << "App=QM" << "/jobs/a.tws" << true << false;
+        QTest::newRow("empty file") << QStringList{"App=QM", "filename="} << "App=QM" << "" << true << true;
+    }
+    void commandLine() {
+        QFETCH(QStringList, args);
+        const CommandLine c = CommandLine::Parse(args);
+        QTEST(c.AppTag, "tag");
+        QTEST(c.CommandLineFile, "file");
+        QTEST(c.FileFromCommandLine, "fromCommandLine");
+        QTEST(c.ShowStartDialog, "startDialog");
+    }
+
+    void commandLineFileIsOpenedAtStart() {
+        setUpProgram();
+        createMain();
+        const QString file = savedDesign();
+        main.reset();
+        createMain({QStringLiteral("App=QM"), QStringLiteral("filename=") + file});
+        QCOMPARE(main->site().FileName, file);
+        QCOMPARE(main->site().FileState, 1);
+        QCOMPARE(main->pnlState->text(), QStringLiteral("Browse"));
+        QVERIFY(!main->ShowStartDialog());
+        QVERIFY(main->sbAll->isEnabled());
+    }
+
+    void missingCommandLineFileOpensNothing() {
+        setUpProgram();
+        createMain({QStringLiteral("App=QM"), QStringLiteral("filename=") + env->path(QStringLiteral("none.tws"))});
+        QCOMPARE(main->site().FileState, 0);
+        QVERIFY(main->site().FileName.isEmpty());
+        QVERIFY(!main->ShowStartDialog());
+    }
+
+    void otherTagDoesNotOpenTheFile() {
+        setUpProgram();
+        createMain();
+        const QString file = savedDesign();
+        main.reset();
+        createMain({QStringLiteral("App=XX"), QStringLiteral("filename=") + file});
+        QCOMPARE(main->site().FileState, 0);
+        QVERIFY(!main->ShowStartDialog());
+    }
+
+    // --- User settings ------------------------------------------------------------------
+
+    void regionalUnitsDecideAndAreWrittenBack() {
+        env = std::make_unique<test::WindowTestEnv>();
+        env->writeFile(QStringLiteral("app/VEMA.INI"),
+                       "[General]\r\nUnits=Feet\r\nInputMode=Rire Rovir\r\nShowHints=0\r\n");
+        platform::Registry::user().writeValue(QStringLiteral("Control Panel\\International"),
+                                              QStringLiteral("iMeasure"), QStringLiteral("0"));
+        TUserSettings s;
+        s.Load();
+        QCOMPARE(s.Units, 1);
+        QVERIFY(s.InputMode);
+        QVERIFY(!s.ShowHints);
+        QVERIFY(!s.DiscountEditor);
+        s.Save();
+        const QByteArray written = env->readFile(env->path(QStringLiteral("user/VEMA.INI")));
+        QVERIFY(written.contains("Units=Metres"));
+        QVERIFY(written.contains("InputMode=Rire Rovir"));
+        QVERIFY(written.contains("ShowHints=0"));
+        platform::Registry::user().writeValue(QStringLiteral("Control Panel\\International"),
+                                              QStringLiteral("iMeasure"), QStringLiteral("1"));
+        s.Load(); // the user's copy now
+        QCOMPARE(s.Units, 0);
+    }
+
+    void programStopsWithoutItsDiscountFile() {
+        env = std::make_unique<test::WindowTestEnv>();
+        TUserSettings s;
+        s.Load();
+        env->prompt.expectMessage(QStringLiteral("File VEMA.DSC not found. Unable to load."));
+        QVERIFY(!s.CheckProgramFiles());
+        QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Error);
+        env->writeFile(QStringLiteral("app/DISCOUNT.EXE"), "editor");
+        s.Load();
+        QVERIFY(s.DiscountEditor);
+        QVERIFY(s.CheckProgramFiles());
+        QFile::remove(env->appPath(QStringLiteral("DISCOUNT.EXE")));
+        env->writeFile(QStringLiteral("app/vema.dsc"), QByteArray(16, 0));
+        s.Load();
+        QVERIFY(s.CheckProgramFiles());
+    }
+
+    // --- Start dialog -----------------------------------------------------------------
+
+    void closeOnTheStartDialog() {
+        setUpProgram();
+        createMain({}, true);
+        QVERIFY(main->ShowStartDialog());
+        QTimer::singleShot(0, [] {
+            auto *dlg = qobject_cast<core::TfrmStart *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            QCOMPARE(dlg->windowTitle(), QStringLiteral("Welcome to the Corvane Towerwise"));
+            dlg->btnClose->click();
+        });
+        main->RunStartDialog();
+        QVERIFY(!main->ShowStartDialog());
+        QCOMPARE(main->pnlState->text(), QStringLiteral("Inactive"));
+        QCOMPARE(main->site().FileState, 0);
+        QVERIFY(!main->sbAll->isEnabled());
+        QVERIFY(!main->tbSave->isEnabled());
+        QVERIFY(!main->miSaveAs->isEnabled());
+    }
+
+    void newOnTheStartDialogRunsTheWizard() {
+        setUpProgram();
+        createMain();
+        QTimer::singleShot(0, [] {
+            auto *dlg = qobject_cast<core::TfrmStart *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            walkToTheEnd();
+            dlg->btnNewDesign->click();
+        });
+        main->RunStartDialog();
+        QCOMPARE(main->site().FileState, 1);
+        QCOMPARE(main->EditState(), 3);
+        QVERIFY(main->sbAll->isEnabled());
+    }
+
+    // --- New, Save, Save As, close query --------------------------------------------------
+
+    void cancelledWizardLeavesNoDesign() {
+        setUpProgram();
+        createMain();
+        whenWizardShows([this](wizard::TfrmCorvaneWizardForm *page) {
+            QCOMPARE(main->site().FileState, 3);
+            QCOMPARE(main->pnlState->text(), QStringLiteral("Insert"));
+            env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"), Answer::Yes);
+            page->btnCancel->click();
+        });
+        main->miNewClick();
+        QCOMPARE(main->site().FileState, 0);
+        QVERIFY(!main->sbAntenna->isEnabled());
+        // Nothing to save: closing asks nothing.
+        QVERIFY(main->close());
+    }
+
+    void saveAfterANewDesignAsksForAName() {
+        setUpProgram();
+        createMain();
+        newDesign();
+        QCOMPARE(main->site().FileState, 1);
+        const QString file = env->path(QStringLiteral("north.tws"));
+        env->prompt.expectSaveFile(file);
+        main->miSaveClick();
+        QCOMPARE(env->prompt.fileDialogs.back().filter, QStringLiteral("VEMA Files|*.tws"));
+        QCOMPARE(env->prompt.fileDialogs.back().defaultExtension, QStringLiteral("tws"));
+        QVERIFY(QFileInfo(file).isFile());
+        QCOMPARE(main->site().FileName, file);
+        QCOMPARE(main->EditState(), 1);
+        QCOMPARE(main->pnlState->text(), QStringLiteral("Browse"));
+        QVERIFY2(filesNamedNew().isEmpty(), qPrintable(filesNamedNew().join(QLatin1Char(' '))));
+        // Saved: the next Save asks before overwriting, No goes to Save As.
+        env->prompt.expectMessage(QStringLiteral("Overwrite existing file?"), Answer::Cancel);
+        main->miSaveClick();
+        QCOMPARE(env->prompt.asked().back().caption, QStringLiteral("Confirm"));
+        QCOMPARE(env->prompt.asked().back().buttons, platform::Buttons::YesNoCancel);
+    }
+
+    void cancelledSaveAsKeepsTheDesignUnsaved() {
+        setUpProgram();
+        createMain();
+        newDesign();
+        env->prompt.expectSaveFile(std::nullopt);
+        main->miSaveClick();
+        QCOMPARE(main->EditState(), 3);
+        QCOMPARE(main->site().FileName, QStringLiteral("New"));
+        // Closing: Yes, then the name question cancelled: the window stays.
+        env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Yes);
+        env->prompt.expectSaveFile(std::nullopt);
+        QVERIFY(!main->close());
+        QCOMPARE(env->prompt.asked().back().caption, QStringLiteral("VEMA"));
+        QCOMPARE(main->EditState(), 3);
+        QVERIFY2(filesNamedNew().isEmpty(), qPrintable(filesNamedNew().join(QLatin1Char(' '))));
+        // No closes without saving.
+        env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::No);
+        QVERIFY(main->close());
+    }
+
+    void saveAsToAnExistingFileAsks() {
+        setUpProgram();
+        createMain();
+        const QString taken = env->writeFile(QStringLiteral("taken.tws"), "old");
+        newDesign();
+        const QString other = env->path(QStringLiteral("other.tws"));
+        env->prompt.expectSaveFile(taken);
+        env->prompt.expectMessage(QStringLiteral("Overwrite existing file?"), Answer::No);
+        env->prompt.expectSaveFile(other);
+        main->miSaveAsClick();
+        QCOMPARE(env->readFile(taken), QByteArray("old"));
+        QVERIFY(QFileInfo(other).isFile());
+        QCOMPARE(main->EditState(), 3); // Save As leaves it
+    }
+
+    void saveWithoutADesign() {
+        setUpProgram();
+        createMain();
+        QVERIFY_THROWS_EXCEPTION(std::exception, main->miSaveClick());
+        QVERIFY(!main->lblGauge->isVisible());
+    }
+
+    // --- Open -----------------------------------------------------------------------------
+
+    void openAsksBeforeDiscardingAChangedDesign() {
+        setUpProgram();
+        createMain();
+        savedDesign();
+        // A page edit that ends with Finish leaves the design changed.
+        whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) { page->btnNext->click(); });
+        main->PageEdit(PageId::Antenna);
+        QCOMPARE(main->EditState(), 2);
+        env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Cancel);
+        main->miOpenClick();
+        QCOMPARE(main->EditState(), 2); // no open dialog, nothing opened
+    }
+
+    void openOfANewDesignOffersSaveAsFirst() {
+        setUpProgram();
+        createMain();
+        newDesign();
+        env->prompt.expectSaveFile(std::nullopt);
+        main->miOpenClick();
+        QCOMPARE(main->site().FileName, QStringLiteral("New"));
+        QCOMPARE(main->site().FileState, 1);
+    }
+
+    void openAFile() {
+        setUpProgram();
+        createMain();
+        const QString file = savedDesign();
+        main.reset();
+        createMain();
+        env->prompt.expectOpenFile(file);
+        main->miOpenClick();
+        QCOMPARE(env->prompt.fileDialogs.back().title, QStringLiteral("Select File"));
+        QCOMPARE(main->site().FileName, file);
+        QCOMPARE(main->EditState(), 1);
+        QVERIFY(main->sbAntenna->isEnabled());
+        QVERIFY(!main->lblGauge->isVisible());
+    }
+
+    void openADamagedFile() {
+        setUpProgram();
+        createMain();
+        const QString bad = env->writeFile(QStringLiteral("bad.tws"), QByteArray(100, 'x'));
+        env->prompt.expectOpenFile(bad);
+        env->prompt.expectMessage(QString());
+        main->miOpenClick();
+        QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Error);
+        QCOMPARE(main->site().FileState, 0);
+        QVERIFY(!main->sbAll->isEnabled());
+        QCOMPARE(main->EditState(), 0);
+    }
+
+    // --- Page edit ----------------------------------------------------------------------------
+
+    void cancelledPageEditRestoresTheDesign() {
+        setUpProgram();
+        createMain();
+        savedDesign();
+        TSite &site = main->site();
+        const QByteArray before = designBytes(site);
+        const std::uint8_t state = site.FileState;
+        onPageShow = [&site] {
+            QCOMPARE(site.FileState, 2);
+            site.CompanyName = QStringLiteral("Changed on the page");
+            site.AntennaCount = 7;
+            site.AddBlankPart();
+        };
+        whenWizardShows([this](wizard::TfrmCorvaneWizardForm *page) {
+            env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"), Answer::Yes);
+            page->btnCancel->click();
+        });
+        main->PageEdit(PageId::Antenna);
+        QCOMPARE(designBytes(site), before);
+        QCOMPARE(site.FileState, state);
+        QCOMPARE(main->pnlState->text(), QStringLiteral("Browse"));
+        QVERIFY(main->sbAntenna->isEnabled());
+        QVERIFY(wizard::WizardWindow.isNull());
+    }
+
+    void failedRestoreKeepsTheDesignChanged() {
+        setUpProgram();
+        createMain();
+        savedDesign();
+        TSite &site = main->site();
+        onPageShow = [&site] {
+            site.CompanyName = QStringLiteral("Changed");
+            QFile::remove(site.TempFile);
+            QDir().mkpath(site.TempFile); // a folder where the copy was: it cannot be read
+        };
+        whenWizardShows([this](wizard::TfrmCorvaneWizardForm *page) {
+            env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"), Answer::Yes);
+            page->btnCancel->click();
+        });
+        QVERIFY_THROWS_EXCEPTION(std::exception, main->PageEdit(PageId::Antenna));
+        QCOMPARE(site.FileState, 2);
+        QCOMPARE(main->EditState(), 2);
+        QCOMPARE(site.CompanyName, QStringLiteral("Changed"));
+        QVERIFY(!main->lblGauge->isVisible());
+        QVERIFY(main->sbAntenna->isEnabled());
+        QDir().rmdir(site.TempFile);
+    }
+
+    void finishedPageEditMarksTheDesignChanged() {
+        setUpProgram();
+        createMain();
+        savedDesign();
+        whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) {
+            QCOMPARE(page->btnNext->text(), QStringLiteral("&Finish"));
+            QCOMPARE(page->ScreenText(), QStringLiteral("Wizard - Screen 1 of 1"));
+            page->btnNext->click();
+        });
+        main->PageEdit(PageId::Antenna);
+        QCOMPARE(main->site().FileState, 1);
+        QCOMPARE(main->EditState(), 2);
+        env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::No);
+        QVERIFY(main->close());
+    }
+
+    // --- Units and mode ------------------------------------------------------------------------
+
+    void unitsAlreadyMarkedDoNothing() {
+        setUpProgram(true);
+        createMain();
+        main->show();
+        QVERIFY(main->miMetres->isChecked());
+        main->miMetres->trigger();
+        QVERIFY(main->miMetres->isChecked());
+        QVERIFY(!main->miFeet->isChecked());
+        QCOMPARE(env->prompt.asked().size(), size_t(0));
+    }
+
+    void unitsQuestionAnsweredNo() {
+        setUpProgram();
+        createMain();
+        main->show();
+        savedDesign();
+        const QByteArray before = designBytes(main->site());
+        env->prompt.expectMessage(QStringLiteral("Changing units will start a new design.  Do you want to continue?"),
+                                  Answer::No);
+        main->miMetres->trigger();
+        QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Confirmation);
+        QCOMPARE(env->prompt.asked().back().buttons, platform::Buttons::YesNo);
+        QVERIFY(main->miFeet->isChecked());
+        QVERIFY(!main->miMetres->isChecked());
+        QCOMPARE(main->site().Units, 0);
+        QCOMPARE(designBytes(main->site()), before);
+        QCOMPARE(vema::UserSettings->Units, 0);
+    }
+
+    void unitsChangeAsksAboutTheOpenDesignFirst() {
+        setUpProgram();
+        createMain();
+        main->show();
+        newDesign();
+        env->prompt.expectMessage(QStringLiteral("Changing units"), Answer::Yes);
+        env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Cancel);
+        main->miMetres->trigger();
+        QCOMPARE(main->site().Units, 0);
+        QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Feet"));
+        QVERIFY(main->miFeet->isChecked());
+        QCOMPARE(main->EditState(), 3);
+        QCOMPARE(vema::UserSettings->Units, 0);
+    }
+
+    void unitsChangeStartsANewDesign() {
+        setUpProgram();
+        createMain();
+        main->show();
+        savedDesign();
+        env->prompt.expectMessage(QStringLiteral("Changing units"), Answer::Yes);
+        walkToTheEnd();
+        main->miMetres->trigger();
+        QCOMPARE(main->site().Units, 1);
+        QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Metres"));
+        QVERIFY(main->miMetres->isChecked());
+        QVERIFY(!main->miFeet->isChecked());
+        QCOMPARE(vema::UserSettings->Units, 1);
+        QVERIFY(vema::MetricUnits);
+        QCOMPARE(main->site().FileName, QStringLiteral("New"));
+    }
+
+    void modeChangeAsksAboutTheOpenDesignFirst() {
+        setUpProgram();
+        core::LaterWindows().listOfMaterials = [](QWidget *, TSite &) {};
+        createMain();
+        newDesign();
+        env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Cancel);
+        QVERIFY(main->miQuikQuote->isEnabled());
+        main->miQuikQuote->trigger();
+        QVERIFY(!main->site().QuikQuote);
+        QVERIFY(main->miSystemDesigner->isChecked());
+        QVERIFY(!main->miQuikQuote->isChecked());
+        QCOMPARE(main->pnlMode->text(), QStringLiteral("System Designer"));
+        QCOMPARE(main->EditState(), 3);
+    }
+
+    void modeAlreadyMarkedDoesNothing() {
+        setUpProgram();
+        createMain();
+        main->miSystemDesigner->trigger();
+        QVERIFY(main->miSystemDesigner->isChecked());
+        QCOMPARE(env->prompt.asked().size(), size_t(0));
+    }
+
+    // --- Design buttons ---------------------------------------------------------------------------
+
+    void jumperButtonsFollowJumperUsed() {
+        setUpProgram();
+        createMain();
+        wizard::RegisterPageClass(PageId::TopJumper, &wizard::PageClassOf<EditPage>());
+        wizard::RegisterPageClass(PageId::BottomJumper, &wizard::PageClassOf<EditPage>());
+        const std::pair<int, std::pair<bool, bool>> cases[] = {
+            {0, {true, true}}, {1, {false, true}}, {2, {true, false}}, {3, {false, false}}};
+        for (const auto &[used, expect] : cases) {
+            main->site().JumperUsed = static_cast<std::uint8_t>(used);
+            main->DesignButtons(true);
+            QCOMPARE(main->sbTopJumper->isEnabled(), expect.first);
+            QCOMPARE(main->sbBottomJumper->isEnabled(), expect.second);
+        }
+        main->RireRovirLock();
+        QVERIFY(!main->sbAll->isEnabled());
+        QVERIFY(main->tbSave->isEnabled());
+        wizard::RegisterPageClass(PageId::TopJumper, nullptr);
+        wizard::RegisterPageClass(PageId::BottomJumper, nullptr);
+    }
+
+    void commandsOfMissingWindowsAreDisabled() {
+        setUpProgram();
+        createMain();
+        QVERIFY(!main->tbRepeater->isEnabled());
+        QVERIFY(!main->InstructionManual1->isEnabled());
+        QVERIFY(!main->WavelengthSize1->isEnabled());
+        QVERIFY(!main->mnuLiveUpdate->isEnabled());
+        QVERIFY(!main->LatestNewsFromCorvane1->isEnabled());
+        QVERIFY(!main->miQuikQuote->isEnabled());
+        main->DesignButtons(true);
+        QVERIFY(!main->tbLOM->isEnabled());
+        QVERIFY(!main->tbConfig->isEnabled());
+        QVERIFY(!main->sbCable->isEnabled());
+        QVERIFY(main->sbAntenna->isEnabled());
+        QVERIFY(main->miDiscounts->isEnabled());
+    }
+
+    // --- Other commands -----------------------------------------------------------------------------
+
+    void antennaSelectionProgramMessages() {
+        setUpProgram();
+        createMain();
+        env->prompt.expectMessage(QStringLiteral("Unable to locate Registry Key."));
+        main->tbBSAClick();
+        platform::Registry::user().createKey(QStringLiteral("Software\\Corvane\\Mastpick"));
+        env->prompt.expectMessage(QStringLiteral("Unable to create path from Registry."));
+        main->tbBSAClick();
+        QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Error);
+    }
+
+    void graphicHelpWithoutThePicture() {
+        setUpProgram();
+        env->prompt.expectMessage(QStringLiteral("Graphic file was not found. Unable to display."));
+        core::ShowGraphicHelp(QStringLiteral("no-such.gif"), 200, 100);
+        env->prompt.expectMessage(QStringLiteral("Graphic file was not found. Unable to display."));
+        core::ShowGraphicHelp(QStringLiteral("../VEMA.INI"), 200, 100);
+    }
+
+    void graphicHelpShowsThePicture() {
+        setUpProgram();
+        QTimer::singleShot(0, [] {
+            auto *dlg = qobject_cast<core::TfrmDlg *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            QCOMPARE(dlg->windowTitle(), QStringLiteral("Graphic Help"));
+            QCOMPARE(dlg->size(), QSize(200, 152));
+            QCOMPARE(dlg->Panel2->text(), QStringLiteral("Press any key to continue..."));
+            QTest::keyClick(dlg, Qt::Key_Space);
+        });
+        core::ShowGraphicHelp(QStringLiteral("stanhang.gif"), 200, 100);
+    }
+
+    void aboutShowsTheVersion() {
+        setUpProgram();
+        createMain();
+        QTimer::singleShot(0, [] {
+            auto *dlg = qobject_cast<core::TfrmAboutBox *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            QCOMPARE(dlg->windowTitle(), QStringLiteral("About"));
+            QVERIFY(dlg->Version->text().startsWith(QStringLiteral("Version: ")));
+            QTest::mouseClick(dlg->Comments->viewport(), Qt::LeftButton);
+        });
+        main->miAboutClick();
+    }
+
+    void discountsWithoutTheEditorShowTheTable() {
+        setUpProgram();
+        createMain();
+        QTimer::singleShot(0, [] {
+            auto *dlg = qobject_cast<lom::TfrmDiscount *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            QVERIFY(dlg->grdDiscount->RowCount() > 0);
+            dlg->btnOK->click();
+        });
+        main->miDiscountsClick();
+    }
+
+    void discountEditorThatCannotStart() {
+        setUpProgram();
+        createMain();
+        const QString app = env->path(QStringLiteral("app"));
+        env->writeFile(QStringLiteral("app/DISCOUNT.EXE"), "not a program");
+        platform::Folders::setAppFolder(app);
+        settings->DiscountEditor = true;
+        TDiscountSetup setup(false);
+        vema::DiscountSetup = &setup;
+        env->prompt.expectMessage(QStringLiteral("Could not run file"));
+        main->miDiscountsClick();
+        QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Information);
+        vema::DiscountSetup = nullptr;
+    }
+
+    void changeDiscountFile() {
+        setUpProgram();
+        createMain();
+        main->show();
+        const QString other = env->path(QStringLiteral("Other.dsc"));
+        QFile::copy(QStringLiteral(VEMA_SOURCE_DATA "/app/VEMA.DSC"), other);
+        env->prompt.expectOpenFile(other);
+        main->miChangeDiscountFileClick();
+        QCOMPARE(env->prompt.fileDialogs.back().title, QStringLiteral("Select Discount File"));
+        QCOMPARE(main->site().DiscountFile, other);
+        QCOMPARE(main->pnlDiscount->text(), QStringLiteral("Other.dsc"));
+        QCOMPARE(main->pnlDiscount->toolTip(), other);
+        QCOMPARE(table->FileName(), other);
+        QVERIFY(QFileInfo::exists(env->path(QStringLiteral("user/Discount.ini"))));
+        // Cancelled: nothing changes.
+        env->prompt.expectOpenFile(std::nullopt);
+        main->miChangeDiscountFileClick();
+        QCOMPARE(main->site().DiscountFile, other);
+    }
+
+    void markUp() {
+        setUpProgram();
+        createMain();
+        QTimer::singleShot(0, [] {
+            auto *dlg = qobject_cast<lom::TfrmMarkUp *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            dlg->txtMarkUp->setText(QStringLiteral("17.5"));
+            dlg->btnOK->click();
+        });
+        main->ChangeMarkUp1Click();
+        QCOMPARE(main->site().MarkUpPercent, 17.5);
+    }
+
+    void customSettingsReachTheFileAtTheNextNewDesign() {
+        setUpProgram();
+        createMain();
+        QTimer::singleShot(0, [] {
+            auto *dlg = qobject_cast<wizard::TfrmCustomize *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            dlg->findChild<QComboBox *>(QStringLiteral("cboIntervals"))->setCurrentText(QStringLiteral("90"));
+            dlg->btnOK->click();
+        });
+        main->Options1Click();
+        QCOMPARE(main->site().Defaults().NewSettings.value(QStringLiteral("cboIntervals")), QStringLiteral("90"));
+        newDesign();
+        const QByteArray ini = env->readFile(env->path(QStringLiteral("user/VEMA.INI")));
+        QVERIFY(ini.contains("cboIntervals=90"));
+        QCOMPARE(main->site().Defaults().NewSettings.value(QStringLiteral("cboIntervals")), QStringLiteral("90"));
+    }
+
+    void captionsAndHints() {
+        setUpProgram();
+        createMain();
+        QCOMPARE(main->windowTitle(), QStringLiteral("Corvane Corporation Towerwise"));
+        QCOMPARE(main->miSaveAs->text(), QStringLiteral("Save &as..."));
+        QCOMPARE(main->miSaveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(main->miFeet->text(), QStringLiteral("   &Feet"));
+        QCOMPARE(main->sbAll->toolTip(), QStringLiteral("Enter company information & select frequency range."));
+        QCOMPARE(main->tbNew->toolTip(), QStringLiteral("Build New Site"));
+        QCOMPARE(main->pnlMode->text(), QStringLiteral("System Designer"));
+        QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Feet"));
+        QVERIFY(main->lblCatalogDate->text().startsWith(QStringLiteral("Created: ")));
+        QCOMPARE(main->lblCatalogDate->text().size(), QStringLiteral("Created: 01/01/2000").size());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,228 @@
+// The "Custom Settings" dialog and the discount windows.
+#include "common/platform/folders.h"
+#include "planner/core/forms/imp_grid.h"
+#include "planner/lom/discounts.h"
+#include "planner/lom/forms/discount_windows.h"
+#include "planner/wizard/defaults.h"
+#include "planner/wizard/forms/customize.h"
+#include "tests/windows/window_test_env.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace vema;
+using wizard::TfrmCustomize;
+
+namespace {
+
+// Every setting key with its tab, and a recommended and a user value of its list.
+struct Key {
+    QString name;
+    int tag;
+    QString recommended;
+    QString user;
+};
+
+QList<Key> keys() {
+    QList<Key> k;
+    for (const QString &c : {"CXL4", "CXL45", "CXL5", "CXL6", "CXL7", "CXL12"})
+        k << Key{QStringLiteral("cboStd") + c, 1, QStringLiteral("3"), QStringLiteral("5.5")};
+    for (const QString &c : {"CXL4", "CXL5", "CXL6", "CXL7"})
+        k << Key{QStringLiteral("cboSnap") + c, 2, QStringLiteral("3"), QStringLiteral("6")};
+    for (const QString &c : {"CXL4", "CXL45", "CXL5", "CXL6", "CXL7"})
+        k << Key{QStringLiteral("cboCO") + c, 3, QStringLiteral("4"), QStringLiteral("1.5")};
+    for (const QString &c : {"CXL4", "CXL45", "CXL5", "CXL6", "CXL7"})
+        k << Key{QStringLiteral("cboGF") + c, 4, QStringLiteral("3.5"), QStringLiteral("10")};
+    k << Key{QStringLiteral("cboIntervals"), 5, QStringLiteral("200"), QStringLiteral("120")};
+    k << Key{QStringLiteral("cboHoisting"), 7, QStringLiteral("150"), QStringLiteral("300")};
+    return k;
+}
+
+QByteArray settingsFile(const QString &newCongrat, const QString &extraNew = {}) {
+    QByteArray text = "[Company]\r\nCoName=Corvane\r\n[DefSettings]\r\n";
+    for (const Key &k : keys())
+        text += (k.name + QLatin1Char('=') + k.recommended + QStringLiteral("\r\n")).toLatin1();
+    text += "Congrat=N\r\n[NewSettings]\r\n";
+    for (const Key &k : keys())
+        text += (k.name + QLatin1Char('=') + k.user + QStringLiteral("\r\n")).toLatin1();
+    if (!newCongrat.isNull())
+        text += ("Congrat=" + newCongrat + "\r\n").toLatin1();
+    text += extraNew.toLatin1();
+    return text;
+}
+
+QComboBox *combo(TfrmCustomize &dlg, const QString &name) { return dlg.findChild<QComboBox *>(name); }
+
+} // namespace
+
+class OptionsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WindowTestEnv> env;
+    std::unique_ptr<TDefault> defaults;
+
+    void load(const QByteArray &ini) {
+        const QString path = env->writeFile(QStringLiteral("app/VEMA.INI"), ini);
+        defaults = std::make_unique<TDefault>(path, env->path(QStringLiteral("user/VEMA.INI")));
+        defaults->LoadSettings();
+    }
+
+private slots:
+    void init() {
+        env = std::make_unique<test::WindowTestEnv>();
+        // The shipped pictures.
+        platform::Folders::setAppFolder(QStringLiteral(VEMA_SOURCE_DATA "/app"));
+    }
+    void cleanup() {
+        defaults.reset();
+        VEMA_VERIFY_PROMPT(*env);
+        env.reset();
+    }
+
+    void listsOfferOnlyTheirValues() {
+        QCOMPARE(TfrmCustomize::SpacingChoices().size(), 19);
+        QCOMPARE(TfrmCustomize::SpacingChoices().first(), QStringLiteral("1"));
+        QCOMPARE(TfrmCustomize::SpacingChoices().at(1), QStringLiteral("1.5"));
+        QCOMPARE(TfrmCustomize::SpacingChoices().last(), QStringLiteral("10"));
+        QCOMPARE(TfrmCustomize::IntervalChoices().first(), QStringLiteral("50"));
+        QCOMPARE(TfrmCustomize::IntervalChoices().last(), QStringLiteral("250"));
+        QCOMPARE(TfrmCustomize::HoistingChoices().size(), 26);
+        QCOMPARE(TfrmCustomize::HoistingChoices().last(), QStringLiteral("300"));
+    }
+
+    void showFillsFromTheUserSettings() {
+        load(settingsFile(QStringLiteral("Y")));
+        TfrmCustomize dlg(*defaults);
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Custom Settings"));
+        dlg.FormShow();
+        QCOMPARE(dlg.PageControl1->currentIndex(), 0);
+        QCOMPARE(dlg.PageControl1->tabText(0), QStringLiteral("Standard Hangers"));
+        QCOMPARE(dlg.PageControl1->count(), 7);
+        for (const Key &k : keys()) {
+            QVERIFY2(combo(dlg, k.name), qPrintable(k.name));
+            QVERIFY(!combo(dlg, k.name)->isEditable());
+            QCOMPARE(combo(dlg, k.name)->currentText(), k.user);
+        }
+        QVERIFY(dlg.radCongratYes->isChecked());
+        QVERIFY(!dlg.radCongratNo->isChecked());
+        QCOMPARE(dlg.radCongratYes->text(), QStringLiteral("Show Congratulations Sreen"));
+        QCOMPARE(dlg.btnReset->toolTip(), QStringLiteral("Return to Recommended settings"));
+    }
+
+    void resetChangesOnlyTheTabOnShow_data() {
+        QTest::addColumn<int>("tab");
+        const char *names[] = {"Standard Hangers", "Snap-In Hangers", "Click-On Hangers", "Grabfast Hangers",
+                               "Grounding Kits", "Congratulations", "Hoisting Grips"};
+        for (int t = 0; t < 7; ++t)
+            QTest::newRow(names[t]) << t;
+    }
+    void resetChangesOnlyTheTabOnShow() {
+        QFETCH(int, tab);
+        load(settingsFile(QStringLiteral("Y")));
+        TfrmCustomize dlg(*defaults);
+        dlg.FormShow();
+        dlg.PageControl1->setCurrentIndex(tab);
+        dlg.btnReset->click();
+        const int tag = tab + 1;
+        for (const Key &k : keys())
+            QCOMPARE(combo(dlg, k.name)->currentText(), k.tag == tag ? k.recommended : k.user);
+        QCOMPARE(dlg.radCongratNo->isChecked(), tag == 6);
+        QCOMPARE(dlg.radCongratYes->isChecked(), tag != 6);
+        // Reset writes nothing until OK.
+        QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboHoisting")), QStringLiteral("300"));
+    }
+
+    void okStoresEveryControl() {
+        load(settingsFile(QStringLiteral("Y")));
+        TfrmCustomize dlg(*defaults);
+        dlg.FormShow();
+        combo(dlg, QStringLiteral("cboIntervals"))->setCurrentText(QStringLiteral("90"));
+        combo(dlg, QStringLiteral("cboStdCXL12"))->setCurrentText(QStringLiteral("2.5"));
+        dlg.radCongratNo->setChecked(true);
+        dlg.btnOK->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboIntervals")), QStringLiteral("90"));
+        QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboStdCXL12")), QStringLiteral("2.5"));
+        QCOMPARE(defaults->NewSettings.value(QStringLiteral("Congrat")), QStringLiteral("N"));
+        QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboGFCXL4")), QStringLiteral("10"));
+    }
+
+    void otherCongratValueLeavesBothClearAndUnchanged() {
+        load(settingsFile(QStringLiteral("maybe")));
+        TfrmCustomize dlg(*defaults);
+        dlg.FormShow();
+        QVERIFY(!dlg.radCongratYes->isChecked());
+        QVERIFY(!dlg.radCongratNo->isChecked());
+        dlg.btnOK->click();
+        QCOMPARE(defaults->NewSettings.value(QStringLiteral("Congrat")), QStringLiteral("maybe"));
+    }
+
+    void valueOutsideTheListIsRefused() {
+        load(settingsFile(QStringLiteral("Y"), QStringLiteral("cboHoisting=0\r\n")));
+        // The first line of a key wins: make the bad value the one in force.
+        defaults->NewSettings.setValue(QStringLiteral("cboHoisting"), QStringLiteral("0"));
+        TfrmCustomize dlg(*defaults);
+        dlg.FormShow();
+        QCOMPARE(combo(dlg, QStringLiteral("cboHoisting"))->currentIndex(), -1);
+        env->prompt.expectMessage(QStringLiteral("\"Hoisting Grips\""));
+        dlg.btnOK->click();
+        QCOMPARE(dlg.PageControl1->tabText(dlg.PageControl1->currentIndex()), QStringLiteral("Hoisting Grips"));
+        QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboHoisting")), QStringLiteral("0"));
+        QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboIntervals")), QStringLiteral("120"));
+        QVERIFY(dlg.result() != QDialog::Accepted);
+    }
+
+    void missingPictureKeepsTheDialogClosed() {
+        platform::Folders::setAppFolder(env->path(QStringLiteral("app")));
+        load(settingsFile(QStringLiteral("Y")));
+        TfrmCustomize dlg(*defaults);
+        QVERIFY_THROWS_EXCEPTION(std::exception, dlg.exec());
+        QVERIFY(!dlg.isVisible());
+    }
+
+    // --- Discount windows -------------------------------------------------------------
+
+    void discountWindowListsTheTable() {
+        TDiscounts table;
+        table.Add({QStringLiteral("A"), QStringLiteral("Antennas and mounts"), 30});
+        table.Add({QStringLiteral("B"), QStringLiteral("Cable"), 33.333});
+        lom::TfrmDiscount dlg(table);
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Discounts By Category"));
+        core::TImpGrid *grid = dlg.grdDiscount;
+        QCOMPARE(grid->ColCount(), 3);
+        QCOMPARE(grid->RowCount(), 2);
+        QCOMPARE(grid->ColWidths(0), 267);
+        QCOMPARE(grid->ColWidths(1), 69);
+        QCOMPARE(grid->ColWidths(2), 59);
+        QCOMPARE(grid->RowHeights(1), 21);
+        QCOMPARE(grid->Cells(0, 0), QStringLiteral("Antennas and mounts"));
+        QCOMPARE(grid->Cells(1, 1), QStringLiteral("B"));
+        QCOMPARE(grid->Cells(2, 0), QStringLiteral("30"));
+        QCOMPARE(grid->Cells(2, 1), QStringLiteral("33.333"));
+        QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Category Description"));
+        QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("Percent"));
+        QVERIFY(!grid->horizontalHeader()->isHidden());
+    }
+
+    void markUpTakesANumber() {
+        lom::TfrmMarkUp dlg(10.0);
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Enter Mark Up Percent"));
+        QCOMPARE(dlg.txtMarkUp->text(), QStringLiteral("10"));
+        dlg.txtMarkUp->setText(QStringLiteral("abc"));
+        env->prompt.expectMessage(QStringLiteral("'abc' is not a valid floating point value"));
+        dlg.btnOK->click();
+        QVERIFY(dlg.result() != QDialog::Accepted);
+        QCOMPARE(dlg.MarkUp(), 10.0);
+        dlg.txtMarkUp->setText(QStringLiteral("12.5"));
+        dlg.btnOK->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.MarkUp(), 12.5);
+    }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "options_test.moc"
