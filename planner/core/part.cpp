@@ -155,7 +155,8 @@ QString TPart::FullDescription() const {
 QString TPart::LengthLabelText() const {
     if (LengthLabel.isEmpty())
         return {};
-    if (!metric(Owner))
+    // A summary line's label is already the display form.
+    if (summaryLine_ || !metric(Owner))
         return LengthLabel;
     // Written as a number first, so "2.50" and "2.5" both give "2M5".
     double value = 0;

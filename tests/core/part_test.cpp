@@ -391,7 +391,9 @@ TEST_F(Part, SummaryLinesCarryTheLengthPriceOnce) {
     EXPECT_DOUBLE_EQ(line.LengthPriceAmount(), 12.3);
     EXPECT_EQ(line.UnitPrice(), line.ListPrice);
     EXPECT_EQ(line.LengthLabel, QStringLiteral("2M5"));
+    EXPECT_EQ(line.LengthLabelText(), QStringLiteral("2M5")); // not made metric twice
     EXPECT_EQ(line.ItemText(), QStringLiteral("JMP2M5"));
+    EXPECT_EQ(TLOM::CreateCopy(line).LengthLabel, QStringLiteral("2M5"));
     EXPECT_EQ(line.DiscountClass, QStringLiteral("J"));
     EXPECT_EQ(line.Category, 71);
     EXPECT_TRUE(line.IsSummaryLine());
