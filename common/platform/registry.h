@@ -3,7 +3,8 @@
 // as a file of keys and string values. Key paths are written with "\" and
 // matched without regard to letter case ("Software\Corvane\Common Files").
 // Each key is one section of the file; an empty section is a key without values.
-// Every change is written at once, whole (temporary file, then rename).
+// Every change is written at once, whole (temporary file, then rename), to the
+// file as it is on disk at that moment; reads see what other programs wrote.
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -38,7 +39,8 @@ public:
     // Value names of a key, in stored order.
     QStringList valueNames(const QString &key) const;
 
-    // Re-read the file (another program may have changed it).
+    // Re-read the file now (reads and changes also do so by themselves when
+    // another program changed it).
     void reload();
 
 private:

@@ -423,13 +423,23 @@ void Catalogs::SaveUserBands(const QStringList &userBands, const CatalogFolders 
 
 void Catalogs::SaveUserAntennas(const QStringList &rows, const CatalogFolders &folders) {
     CatalogLines updated(AntDbsLines.name());
-    if (!AntDbsLines.isEmpty())
-        updated.append(AntDbsLines.text(0));
+    // Line 0 is the header, never an antenna. Without a file (nor its header)
+    // the standard header goes first, so the first antenna entered is not
+    // taken for it and lost from the list.
+    const bool newFile = AntDbsLines.isEmpty();
+    updated.append(newFile ? AntDbsHeaderLine() : AntDbsLines.text(0));
     for (const QString &r : rows)
         updated.append(r);
     WriteCatalogFile(updated, 0, QStringLiteral("ANTDBS.DAT"), folders);
+    if (newFile && AntDbsHeader.isEmpty())
+        AntDbsHeader.append(updated.text(0));
     AntDbsLines = std::move(updated);
     BuildAntDbsDigest();
+}
+
+QString AntDbsHeaderLine() {
+    return QStringLiteral("Low Frequency (MHz)|High Frequency (MHz)|Part Number|Manufacturer - Description|"
+                          "Gain (dBi)|Gain (dBd)|VSWR");
 }
 
 QString MakeAntDbsRow(const QString &partNumber, const QString &description, const QString &gainDbi,

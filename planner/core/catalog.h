@@ -176,10 +176,15 @@ struct Catalogs {
                        const CatalogFolders &folders = CatalogFolders::standard());
     // The user's own antennas (rows of ANTDBS.DAT without its header) replace
     // lines 1 and up of AntDbsLines and the digest, and the file is written
-    // back with its header line unchanged.
+    // back with its header line unchanged (AntDbsHeaderLine() when there was
+    // no file).
     void SaveUserAntennas(const QStringList &rows,
                           const CatalogFolders &folders = CatalogFolders::standard());
 };
+
+// The header line ANTDBS.DAT starts with when the program writes it anew
+// (column 2 is "Part Number").
+QString AntDbsHeaderLine();
 
 // A row of ANTDBS.DAT for an antenna the user enters. Raises FormatError when
 // a text holds "|" or a line break, which would break the file's columns.

@@ -155,7 +155,8 @@ QString TPart::FullDescription() const {
 QString TPart::LengthLabelText() const {
     if (LengthLabel.isEmpty())
         return {};
-    if (!metric(Owner))
+    // A summary line's label is already the display form.
+    if (summaryLine_ || !metric(Owner))
         return LengthLabel;
     // Written as a number first, so "2.50" and "2.5" both give "2M5".
     double value = 0;
@@ -273,8 +274,10 @@ int TPart::GroundKitCount() const {
     // Without a usable interval only the kits at the top and bottom are counted.
     if (!(interval > 0))
         return 3;
-    if (VerticalLength > interval)
-        return fmt::RoundUp(VerticalLength / interval) + 3;
+    // The interval is in feet; a metric design's lengths are in metres.
+    const double vertical = Owner->ToFeet(VerticalLength);
+    if (vertical > interval)
+        return fmt::RoundUp(vertical / interval) + 3;
     return 3;
 }
 

@@ -122,7 +122,8 @@ public:
     // Description, a blank and the suffix when there is one; at most 200 characters.
     QString FullDescription() const;
     // "" without a label; in feet the label; in metres whole metres, "M" and
-    // the digits after the point ("2.5" gives "2M5", "3" gives "3M").
+    // the digits after the point ("2.5" gives "2M5", "3" gives "3M"). A
+    // summary line's label, already in that form, as it is.
     QString LengthLabelText() const;
     // The per-length price of the part's JUMPER.DAT line (column 25 per foot,
     // 26 per metre) times VerticalLength when LengthPriced is 1.0, else 0. A
@@ -141,8 +142,8 @@ public:
     double CustomerExtended() const;
 
     // Feeder runs: grounding kits for the run (3, plus one per "cboIntervals"
-    // feet of vertical length above the interval; an interval of 0 or below
-    // gives the 3 base kits).
+    // feet of vertical length above the interval, the length taken in feet
+    // in a metric design too; an interval of 0 or below gives the 3 base kits).
     int GroundKitCount() const;
     // Feeder runs: hangers of `kind` along `length` feet, `perUnit` pieces
     // per ordering unit (0 or below counts as 1). 0 when the spacing setting

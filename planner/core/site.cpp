@@ -488,11 +488,15 @@ void TSite::ListWeatherproofingKits(OptionList &items) const {
         arrestor && arrestor->FullDescription().toUpper().contains(QLatin1String("INTEGRATED"));
     for (const QString &run : Runs) {
         const QString partNumber = SplitFields(run, QStringLiteral("|")).value(0);
-        const int index = IndexOfPart(partNumber);
+        // The run's feeder part (category 3): a part added by hand with the
+        // same number has no cable size.
+        const auto feeder = std::find_if(Parts.begin(), Parts.end(), [&](const auto &p) {
+            return p->Category == Cat::Feeder && p->PartNumber == partNumber;
+        });
         // A run whose feeder part is not in the design has no size to look up.
-        if (index < 0)
+        if (feeder == Parts.end())
             continue;
-        const QString size = fmt::general(Parts[static_cast<size_t>(index)]->CableSize);
+        const QString size = fmt::general((*feeder)->CableSize);
         const int column = partNumber.startsWith(QLatin1Char('E'))   ? 5
                            : partNumber.startsWith(QLatin1Char('F')) ? 8
                                                                      : 7;

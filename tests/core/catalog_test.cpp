@@ -205,6 +205,27 @@ TEST_F(Catalog, UserAntennasKeepTheHeaderLine) {
                      FormatError);
 }
 
+TEST_F(Catalog, TheFirstUserAntennaIsKeptWhenThereWasNoFile) {
+    Catalogs c;
+    c.LoadCatalogs(folders()); // no ANTDBS.DAT anywhere
+    ASSERT_TRUE(c.AntDbsLines.isEmpty());
+    const QStringList rows = {
+        MakeAntDbsRow(QStringLiteral("N1"), QStringLiteral("First"), QStringLiteral("9"), QStringLiteral("6.85"),
+                      QStringLiteral("1.5")),
+        MakeAntDbsRow(QStringLiteral("N2"), QStringLiteral("Second"), QStringLiteral("12"),
+                      QStringLiteral("9.85"), QStringLiteral("1.4"))};
+    c.SaveUserAntennas(rows, folders());
+    EXPECT_EQ(c.AntDbsDigest.texts(),
+              L({"0|8000|N1|First|9|6.85|1.5", "0|8000|N2|Second|12|9.85|1.4"}));
+    EXPECT_EQ(c.AntDbsHeader.texts(), QStringList({AntDbsHeaderLine()}));
+    // Read back on the next start: a header and both antennas.
+    Catalogs again;
+    again.LoadCatalogs(folders());
+    EXPECT_EQ(again.AntDbsLines.size(), 3);
+    EXPECT_EQ(again.AntDbsHeader.size(), 1);
+    EXPECT_EQ(again.AntDbsDigest.texts(), c.AntDbsDigest.texts());
+}
+
 TEST_F(Catalog, AFailedWriteLeavesTheOldFile) {
     writeFile(QStringLiteral("user/DAT/OthFreq.Dat"), "9|Mine|1|2\r\n");
     QFile::setPermissions(tempPath(QStringLiteral("user/DAT")), QFile::ReadOwner | QFile::ExeOwner);

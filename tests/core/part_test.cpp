@@ -316,6 +316,26 @@ TEST_F(Part, GroundKitCounts) {
         p.VerticalLength = c.vertical;
         EXPECT_EQ(p.GroundKitCount(), c.kits) << c.interval << " " << c.vertical;
     }
+    // The interval is in feet: a metric run's vertical length is compared in feet.
+    site->Units = 1;
+    struct Metric {
+        double vertical; // metres
+        int kits;
+    } metric[] = {
+        {60, 3},  // 196.9 ft
+        {61, 5},  // 200.1 ft
+        {100, 5}, // 328.1 ft
+        {150, 6}, // 492.1 ft
+    };
+    site->Defaults().NewSettings.setValue(QStringLiteral("cboIntervals"), QStringLiteral("200"));
+    for (const auto &c : metric) {
+        TPart p;
+        p.Owner = site.get();
+        p.VerticalLength = c.vertical;
+        EXPECT_EQ(p.GroundKitCount(), c.kits) << c.vertical << " m";
+    }
+    site->Units = 0;
+
     for (const char *bad : {"", "abc"}) {
         site->Defaults().NewSettings.setValue(QStringLiteral("cboIntervals"), QString::fromLatin1(bad));
         TPart p;
@@ -371,7 +391,9 @@ TEST_F(Part, SummaryLinesCarryTheLengthPriceOnce) {
     EXPECT_DOUBLE_EQ(line.LengthPriceAmount(), 12.3);
     EXPECT_EQ(line.UnitPrice(), line.ListPrice);
     EXPECT_EQ(line.LengthLabel, QStringLiteral("2M5"));
+    EXPECT_EQ(line.LengthLabelText(), QStringLiteral("2M5")); // not made metric twice
     EXPECT_EQ(line.ItemText(), QStringLiteral("JMP2M5"));
+    EXPECT_EQ(TLOM::CreateCopy(line).LengthLabel, QStringLiteral("2M5"));
     EXPECT_EQ(line.DiscountClass, QStringLiteral("J"));
     EXPECT_EQ(line.Category, 71);
     EXPECT_TRUE(line.IsSummaryLine());

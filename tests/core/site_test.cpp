@@ -534,6 +534,24 @@ TEST_F(Site, ListWeatherproofingKitsFromTheRunsKits) {
     EXPECT_EQ(site->FindWeatherKit(QStringLiteral("0.5"), QStringLiteral("N"), false, 8), QString());
 }
 
+TEST_F(Site, WeatherproofingKitsTakeTheSizeOfTheRunsFeederPart) {
+    site->WeatherLines = Lines("WEATHER.DAT", {Row(19, {{0, "0.5"}, {3, "N"}, {7, "WK-N"}})});
+    // The same cable added by hand earlier (it has no size), then the run's feeder part.
+    TPart &byHand = site->Part(site->AddBlankPart());
+    byHand.Category = Cat::ByHand;
+    byHand.PartNumber = QStringLiteral("LDF4");
+    TPart &feeder = site->Part(site->AddBlankPart());
+    feeder.Category = Cat::Feeder;
+    feeder.PartNumber = QStringLiteral("LDF4");
+    feeder.CableSize = 0.5;
+    site->Part(site->AddBlankPart()).Category = Cat::TopJumper;
+    site->Runs = QStringList({QStringLiteral("LDF4|150|20|cable")});
+    site->TopJumperConnector = QStringLiteral("NM");
+    OptionList items;
+    site->ListWeatherproofingKits(items);
+    EXPECT_EQ(items.texts(), QStringList({"Cold Shrink Kit", "Traditional Kit (Butyl Tape)"}));
+}
+
 // --- Derived values -----------------------------------------------------------------
 
 TEST_F(Site, FrequencyAndLosses) {

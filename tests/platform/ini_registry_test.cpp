@@ -76,4 +76,33 @@ TEST_F(IniRegistry, RegistryKeysValuesAndSubkeys) {
     EXPECT_FALSE(reg.keyExists(corvane + QStringLiteral("\\Alpha")));
 }
 
+TEST_F(IniRegistry, TwoProgramsSharingTheStoreKeepEachOthersValues) {
+    // The launcher and the planner each hold the store open while both run.
+    const QString file = tempPath(QStringLiteral("shared/registry.ini"));
+    const QString corvane = QStringLiteral("Software\\Corvane");
+    Registry launcher(file);
+    Registry planner(file);
+    EXPECT_FALSE(planner.keyExists(corvane));
+
+    planner.writeValue(corvane + QStringLiteral("\\vema\\Updrift"), QStringLiteral("NextUpdate"),
+                       QStringLiteral("05/01/2026"));
+    launcher.writeValue(corvane + QStringLiteral("\\vema"), QStringLiteral("AddtlGroups"),
+                        QStringLiteral("Cellular"));
+    launcher.createKey(corvane + QStringLiteral("\\Common Files"));
+
+    // Each sees what the other wrote, and the file holds all of it.
+    EXPECT_EQ(launcher.readString(corvane + QStringLiteral("\\vema\\Updrift"), QStringLiteral("NextUpdate")),
+              QStringLiteral("05/01/2026"));
+    EXPECT_EQ(planner.readString(corvane + QStringLiteral("\\vema"), QStringLiteral("AddtlGroups")),
+              QStringLiteral("Cellular"));
+    EXPECT_TRUE(planner.keyExists(corvane + QStringLiteral("\\Common Files")));
+    planner.deleteValue(corvane + QStringLiteral("\\vema\\Updrift"), QStringLiteral("NextUpdate"));
+    Registry later(file);
+    EXPECT_FALSE(later.valueExists(corvane + QStringLiteral("\\vema\\Updrift"), QStringLiteral("NextUpdate")));
+    EXPECT_EQ(later.readString(corvane + QStringLiteral("\\vema"), QStringLiteral("AddtlGroups")),
+              QStringLiteral("Cellular"));
+    EXPECT_TRUE(later.keyExists(corvane + QStringLiteral("\\Common Files")));
+    EXPECT_EQ(later.subKeys(corvane), (QStringList{QStringLiteral("Common Files"), QStringLiteral("vema")}));
+}
+
 } // namespace
