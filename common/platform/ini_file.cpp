@@ -1,6 +1,7 @@
 #include "common/platform/ini_file.h"
 
 #include "common/platform/errors.h"
+#include "common/platform/folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,26 @@ namespace vema::platform {
 
 IniFile::IniFile(QString path, QString writePath)
     : path_(std::move(path)), writePath_(writePath.isEmpty() ? path_ : std::move(writePath)) {
+    const bool layered = QFileInfo(path_).absoluteFilePath() != QFileInfo(writePath_).absoluteFilePath();
     QFile f(path_);
     if (f.open(QIODevice::ReadOnly))
         parse(f.readAll());
+    if (layered) {
+        base_ = std::move(sections_);
+        sections_.clear();
+        preamble_.clear();
+        QFile user(writePath_);
+        if (user.open(QIODevice::ReadOnly))
+            parse(user.readAll());
+    }
+}
+
+IniFile IniFile::forAppFile(const QString &name) {
+    QString shipped = Folders::resolveExisting(Folders::appFolder(), name);
+    const QString user = Folders::resolve(Folders::userFolder(), name);
+    if (shipped.isEmpty())
+        shipped = user;
+    return IniFile(shipped, user);
 }
 
 void IniFile::parse(const QByteArray &bytes) {
@@ -72,11 +90,26 @@ IniFile::Section *IniFile::find(const QString &section) {
     return const_cast<Section *>(std::as_const(*this).find(section));
 }
 
-QString IniFile::readString(const QString &section, const QString &key, const QString &def) const {
-    if (const Section *s = find(section))
+const IniFile::Section *IniFile::findBase(const QString &section) const {
+    for (const Section &s : base_)
+        if (s.name.compare(section, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+const IniFile::Entry *IniFile::findEntry(const Section *s, const QString &key) const {
+    if (s)
         for (const Entry &e : s->entries)
             if (!e.isComment && e.key.compare(key, Qt::CaseInsensitive) == 0)
-                return e.value;
+                return &e;
+    return nullptr;
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &def) const {
+    if (const Entry *e = findEntry(find(section), key))
+        return e->value;
+    if (const Entry *e = findEntry(findBase(section), key))
+        return e->value;
     return def;
 }
 
@@ -87,38 +120,46 @@ bool IniFile::readBool(const QString &section, const QString &key, bool def) con
     return ok ? n != 0 : def;
 }
 
-bool IniFile::sectionExists(const QString &section) const { return find(section) != nullptr; }
+bool IniFile::sectionExists(const QString &section) const {
+    return find(section) != nullptr || findBase(section) != nullptr;
+}
 
 bool IniFile::valueExists(const QString &section, const QString &key) const {
-    if (const Section *s = find(section))
-        for (const Entry &e : s->entries)
-            if (!e.isComment && e.key.compare(key, Qt::CaseInsensitive) == 0)
-                return true;
-    return false;
+    return findEntry(find(section), key) || findEntry(findBase(section), key);
 }
 
 QStringList IniFile::readSection(const QString &section) const {
     QStringList keys;
-    if (const Section *s = find(section))
-        for (const Entry &e : s->entries)
-            if (!e.isComment)
-                keys.append(e.key);
+    for (const QString &line : readSectionValues(section))
+        keys.append(line.left(line.indexOf(QLatin1Char('='))));
     return keys;
 }
 
 QStringList IniFile::readSectionValues(const QString &section) const {
+    // The shipped keys in their order (with the user's values), then the user's own keys.
     QStringList lines;
-    if (const Section *s = find(section))
-        for (const Entry &e : s->entries)
-            if (!e.isComment)
+    const Section *own = find(section);
+    const Section *base = findBase(section);
+    if (base)
+        for (const Entry &e : base->entries)
+            if (!e.isComment) {
+                const Entry *o = findEntry(own, e.key);
+                lines.append(e.key + QLatin1Char('=') + (o ? o->value : e.value));
+            }
+    if (own)
+        for (const Entry &e : own->entries)
+            if (!e.isComment && !findEntry(base, e.key))
                 lines.append(e.key + QLatin1Char('=') + e.value);
     return lines;
 }
 
 QStringList IniFile::sections() const {
     QStringList names;
-    for (const Section &s : sections_)
+    for (const Section &s : base_)
         names.append(s.name);
+    for (const Section &s : sections_)
+        if (!findBase(s.name))
+            names.append(s.name);
     return names;
 }
 

@@ -13,9 +13,14 @@ namespace vema::platform {
 
 class IniFile {
 public:
-    // Reads `path` when it exists. Writes go to `writePath` (by default `path`),
-    // which lets a shipped read-only file be read and the user's copy written.
+    // Reads `path` when it exists and writes back to it. With a different
+    // `writePath`, `path` is the shipped file and `writePath` the user's copy:
+    // a value the user's copy holds wins over the shipped one, everything else
+    // reads from the shipped file (so an updated program still reaches the user),
+    // and writes go to the user's copy, which holds only what was written there.
     explicit IniFile(QString path, QString writePath = {});
+    // The shipped file <AppFolder><name> layered under the user's copy.
+    static IniFile forAppFile(const QString &name);
 
     QString readString(const QString &section, const QString &key, const QString &def = {}) const;
     bool readBool(const QString &section, const QString &key, bool def) const; // "0" false, other numbers true
@@ -30,6 +35,8 @@ public:
     // Each write changes the file on disk at once (written whole).
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeBool(const QString &section, const QString &key, bool value); // "1"/"0"
+    // With a shipped file under the user's copy, these remove the user's
+    // values only: the shipped ones read again.
     void eraseSection(const QString &section);
     void deleteKey(const QString &section, const QString &key);
 
@@ -45,12 +52,15 @@ private:
     struct Section { QString name; std::vector<Entry> entries; };
     const Section *find(const QString &section) const;
     Section *find(const QString &section);
+    const Section *findBase(const QString &section) const;
+    const Entry *findEntry(const Section *s, const QString &key) const;
     void save() const;
 
     QString path_;
     QString writePath_;
     std::vector<Entry> preamble_;
     std::vector<Section> sections_;
+    std::vector<Section> base_; // the shipped layer, read only
 };
 
 } // namespace vema::platform

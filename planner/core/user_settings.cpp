@@ -42,7 +42,7 @@ bool TUserSettings::CheckProgramFiles() const {
 void TUserSettings::Load() {
     DiscountEditor = !DiscountEditorProgram().isEmpty();
     IniPath = platform::Folders::findAppFile(IniName);
-    const platform::IniFile ini(IniPath);
+    const platform::IniFile ini = platform::IniFile::forAppFile(IniName);
     // The ini's Units is read for compatibility; the regional setting decides.
     (void)ini.readString(General, QStringLiteral("Units"), QStringLiteral("Feet"));
     InputMode = ini.readString(General, QStringLiteral("InputMode"), QStringLiteral("System Designer")) !=
@@ -52,10 +52,9 @@ void TUserSettings::Load() {
 }
 
 void TUserSettings::Save() const {
-    const QString writePath = platform::Folders::writableAppFile(IniName);
-    // Read the user's copy (or the shipped file), write the user's copy.
-    const QString readPath = platform::Folders::findAppFile(IniName);
-    platform::IniFile ini(readPath.isEmpty() ? writePath : readPath, writePath);
+    platform::Folders::writableAppFile(IniName); // creates the user's folder
+    // The user's copy over the shipped file; only the user's copy is written.
+    platform::IniFile ini = platform::IniFile::forAppFile(IniName);
     ini.writeString(General, QStringLiteral("Units"), Units == 1 ? QStringLiteral("Metres") : QStringLiteral("Feet"));
     ini.writeString(General, QStringLiteral("InputMode"),
                     InputMode ? QStringLiteral("Rire Rovir") : QStringLiteral("System Designer"));

@@ -301,11 +301,8 @@ namespace {
 
 std::unique_ptr<platform::IniFile> openSetupIni() {
     const QString name = TDiscountSetup::IniName();
-    const QString writePath = platform::Folders::writableAppFile(name);
-    QString readPath = platform::Folders::findAppFile(name);
-    if (readPath.isEmpty())
-        readPath = writePath;
-    return std::make_unique<platform::IniFile>(readPath, writePath);
+    platform::Folders::writableAppFile(name); // creates the user's folder
+    return std::make_unique<platform::IniFile>(platform::IniFile::forAppFile(name));
 }
 
 QString appSection(const QString &app) {

@@ -85,16 +85,13 @@ QString TDefault::writePath() const {
 }
 
 QString TDefault::readPath() const {
-    const QString user = writePath();
-    if (QFileInfo(user).isFile())
-        return user;
-    if (!shippedIni_.isEmpty())
-        return shippedIni_;
-    return Folders::resolveExisting(Folders::appFolder(), IniName);
+    // The shipped file; the user's copy is layered over it (IniFile).
+    QString shipped = shippedIni_.isEmpty() ? Folders::resolveExisting(Folders::appFolder(), IniName) : shippedIni_;
+    return shipped.isEmpty() ? writePath() : shipped;
 }
 
 void TDefault::LoadSettings() {
-    const IniFile ini(readPath());
+    const IniFile ini(readPath(), writePath());
     DefSettings.lines = ini.readSectionValues(DefSection);
     NewSettings.lines = ini.readSectionValues(NewSection);
     JumperLengths.lines = ini.readSectionValues(QStringLiteral("JumperLengths"));
@@ -269,7 +266,7 @@ QStringList TDefault::JumperLengthChoices(const QString &key) const {
 }
 
 void TDefault::PolarizationChoices(QStringList &list, const QString &key) const {
-    const IniFile ini(readPath());
+    const IniFile ini(readPath(), writePath());
     list = SplitFields(ini.readString(QStringLiteral("Polarization"), key), QStringLiteral("|"));
 }
 

@@ -72,14 +72,14 @@ TEST_F(Defaults, SettingsAreWrittenToTheUsersCopyAndReadFromItFirst) {
     platform::IniFile user(userIni());
     EXPECT_EQ(user.readString(QStringLiteral("NewSettings"), QStringLiteral("cboIntervals")),
               QStringLiteral("120"));
-    EXPECT_EQ(user.readString(QStringLiteral("DefSettings"), QStringLiteral("NumberAntenna")),
-              QStringLiteral("3"));
+    // The user's copy holds only the user's settings; the rest reads from the shipped file.
+    EXPECT_FALSE(user.sectionExists(QStringLiteral("DefSettings")));
 
     def().NewSettings.setValue(QStringLiteral("cboIntervals"), QStringLiteral("999"));
     def().LoadSettings();
     EXPECT_EQ(def().GroundingInterval(), 120.0);
     EXPECT_FALSE(def().ShowCongratulations());
-    EXPECT_EQ(def().readPath(), userIni());
+    EXPECT_EQ(def().NumberAntenna(), 3);
 }
 
 TEST_F(Defaults, AResetSavesTheUsersSettingsBeforeReadingThemAgain) {

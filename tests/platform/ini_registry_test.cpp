@@ -106,3 +106,35 @@ TEST_F(IniRegistry, TwoProgramsSharingTheStoreKeepEachOthersValues) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IniRegistry, UsersCopyHoldsOnlyWhatWasWrittenAndShippedUpdatesStillReachTheUser) {
+    const QString shipped = writeFile(QStringLiteral("app/VEMA.INI"),
+                                      "[General]\r\nUnits=Feet\r\n[JumperLengths]\r\nFeet=1|2|3\r\n");
+    const QString user = tempPath(QStringLiteral("user/VEMA.INI"));
+    {
+        IniFile ini(shipped, user);
+        ini.writeString(QStringLiteral("General"), QStringLiteral("Units"), QStringLiteral("Metres"));
+        ini.writeString(QStringLiteral("NewSettings"), QStringLiteral("Congrat"), QStringLiteral("N"));
+    }
+    EXPECT_EQ(readFile(user), QByteArray("[General]\r\nUnits=Metres\r\n[NewSettings]\r\nCongrat=N\r\n"));
+    // The program is updated: its shipped file changes.
+    writeFile(QStringLiteral("app/VEMA.INI"),
+              "[General]\r\nUnits=Feet\r\nShowHints=0\r\n[JumperLengths]\r\nFeet=1|2|3|4\r\n");
+    const IniFile ini = IniFile::forAppFile(QStringLiteral("vema.ini"));
+    EXPECT_EQ(ini.readString(QStringLiteral("General"), QStringLiteral("Units")), QStringLiteral("Metres"));
+    EXPECT_EQ(ini.readString(QStringLiteral("JumperLengths"), QStringLiteral("Feet")), QStringLiteral("1|2|3|4"));
+    EXPECT_EQ(ini.readSectionValues(QStringLiteral("General")),
+              (QStringList{QStringLiteral("Units=Metres"), QStringLiteral("ShowHints=0")}));
+    EXPECT_EQ(ini.sections(), (QStringList{QStringLiteral("General"), QStringLiteral("JumperLengths"),
+                                           QStringLiteral("NewSettings")}));
+    // Deleting the user's value brings back the shipped one.
+    IniFile edit(shipped, user);
+    edit.deleteKey(QStringLiteral("General"), QStringLiteral("Units"));
+    EXPECT_EQ(IniFile(shipped, user).readString(QStringLiteral("General"), QStringLiteral("Units")),
+              QStringLiteral("Feet"));
+    EXPECT_EQ(readFile(user), QByteArray("[General]\r\n[NewSettings]\r\nCongrat=N\r\n"));
+}
+
+} // namespace
