@@ -83,17 +83,6 @@ QByteArray readStream(QIODevice &stream, const QString &name) {
     return bytes;
 }
 
-QByteArray readWholeFile(const QString &fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        throw FileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(fileName));
-    if (!info.isFile())
-        throw FileError(QStringLiteral("Cannot open file \"%1\". It is not a file").arg(fileName));
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, f.errorString()));
-    return readStream(f, fileName);
-}
 
 // Replaces `fileName` whole with `bytes` (written beside, then renamed).
 void writeWholeFile(const QString &fileName, const QByteArray &bytes) {
@@ -183,6 +172,18 @@ void replaceDesign(TSite &site, const QByteArray &bytes, const QString &name) {
 }
 
 } // namespace
+
+QByteArray ReadSiteFileBytes(const QString &fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        throw FileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(fileName));
+    if (!info.isFile())
+        throw FileError(QStringLiteral("Cannot open file \"%1\". It is not a file").arg(fileName));
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, f.errorString()));
+    return readStream(f, fileName);
+}
 
 // --- Bytes --------------------------------------------------------------------
 
@@ -422,7 +423,7 @@ void SaveSiteFile(TSite &site, const QString &fileName) {
 }
 
 void OpenSiteFile(TSite &site, const QString &fileName) {
-    const QByteArray bytes = readWholeFile(fileName);
+    const QByteArray bytes = ReadSiteFileBytes(fileName);
     const QString previousName = site.FileName;
     const QString previousTemp = site.TempFile;
     site.FileName = fileName;
@@ -468,7 +469,7 @@ QString TempFileName(TSite &site) {
 QString CopyToTemp(TSite &site, const QString &fileName) {
     const QString temp = TempFileName(site);
     QDir().mkpath(QFileInfo(temp).absolutePath());
-    writeWholeFile(temp, readWholeFile(fileName));
+    writeWholeFile(temp, ReadSiteFileBytes(fileName));
     return temp;
 }
 
@@ -484,7 +485,7 @@ void SaveToTemp(TSite &site) {
 
 void RestoreFromTemp(TSite &site) {
     const QString temp = TempFileName(site);
-    replaceDesign(site, readWholeFile(temp), temp);
+    replaceDesign(site, ReadSiteFileBytes(temp), temp);
 }
 
 } // namespace vema

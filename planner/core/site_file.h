@@ -104,6 +104,10 @@ struct SiteFileData {
 // The version number a program writes for its VersionText ("1.0" gives 1.0).
 double SiteFileVersion(const QString &versionText);
 
+// The bytes of a design file, read whole; FileError when it is missing, not a
+// file, unreadable or larger than any design can be.
+QByteArray ReadSiteFileBytes(const QString &fileName);
+
 // The bytes of a design file.
 QByteArray SerializeSiteFile(double version, const SiteFields &fields,
                              const std::vector<const TPart *> &parts);

@@ -113,24 +113,6 @@ QJsonObject fieldsJson(const SiteFields &s) {
     return o;
 }
 
-QByteArray readDesignBytes(const QString &fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        throw FileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(fileName));
-    if (!info.isFile())
-        throw FileError(QStringLiteral("Cannot open file \"%1\". It is not a file").arg(fileName));
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, f.errorString()));
-    // A design file is at most 3542 + 1400 x 32767 bytes.
-    const qsizetype limit = SiteRecord::HeaderSize + static_cast<qsizetype>(PartRecord::Size) * MaxPartCount;
-    QByteArray bytes = f.read(limit + 1);
-    if (bytes.size() > limit)
-        throw FileError(
-            QStringLiteral("Unable to read file. \"%1\" is not a design file or is damaged").arg(fileName));
-    return bytes;
-}
-
 bool sameFile(const QString &a, const QString &b) {
     const QFileInfo fa(a), fb(b);
     if (fa.exists() && fb.exists())
@@ -142,7 +124,7 @@ int show(const QStringList &args, QTextStream &out, const SiteEnvironment &env) 
     if (args.size() != 1)
         throw UsageError(QStringLiteral("show takes one design file"));
     const QString version = env.versionText.isEmpty() ? programVersion() : env.versionText;
-    const SiteFileData data = ParseSiteFile(readDesignBytes(args[0]), SiteFileVersion(version), args[0]);
+    const SiteFileData data = ParseSiteFile(ReadSiteFileBytes(args[0]), SiteFileVersion(version), args[0]);
     QJsonObject o = SiteFileJson(data);
     out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
     return CliOk;
@@ -175,7 +157,7 @@ int exportList(const QStringList &args, const SiteEnvironment &env) {
     if (sameFile(design, output))
         throw UsageError(QStringLiteral("the output file \"%1\" is the design file").arg(output));
 
-    const QByteArray bytes = readDesignBytes(design);
+    const QByteArray bytes = ReadSiteFileBytes(design);
     TSite site(nullptr, false, env);
     if (site.VersionText.isEmpty())
         site.VersionText = env.versionText.isEmpty() ? programVersion() : env.versionText;

@@ -1,16 +1,22 @@
 #include "planner/lom/lom_exports.h"
 
+#include "planner/core/record_io.h"
+
+#include <limits>
+
 #include "common/platform/errors.h"
 #include "common/platform/folders.h"
 #include "common/platform/formats.h"
 #include "common/platform/process.h"
 #include "common/platform/prompt.h"
 #include "common/platform/registry.h"
+#include "planner/core/record_io.h"
 #include "planner/core/site.h"
 #include "planner/lom/lom_rows.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <limits>
 
 namespace vema {
 
@@ -22,19 +28,8 @@ const QString Tab = QStringLiteral("\t");
 
 // Text as the files hold it: one byte a character, "?" for characters
 // without one.
-QByteArray bytesOf(const QString &text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        out.append(c <= 0xFF ? static_cast<char>(c) : '?');
-    }
-    return out;
-}
+// Export files are 8-bit text, like the catalogs.
+QByteArray bytesOf(const QString &text) { return record::EncodeText(text, std::numeric_limits<int>::max()); }
 
 // A field that must stay on its line and in its column: line breaks and the
 // separators given become blanks.
