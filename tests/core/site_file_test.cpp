@@ -2,7 +2,7 @@
 #include "common/platform/formats.h"
 #include "planner/core/record_io.h"
 #include "planner/core/site_file.h"
-#include "tests/support/test_env.h"
+#include "tests/support/site_env.h"
 
 #include <QDir>
 #include <QFile>
@@ -355,22 +355,11 @@ TEST(SiteFileBytes, DamagedFilesAreRefused) {
 namespace {
 
 // A design on empty catalogs, with its Temp folder in the test's folder.
-class SiteFileOps : public test::TestEnv {
+class SiteFileOps : public test::SiteTestEnv {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        QFile::copy(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.INI"),
-                    tempPath(QStringLiteral("app/VEMA.INI")));
-        SiteEnvironment env;
-        env.folders = {tempPath(QStringLiteral("app/")), tempPath(QStringLiteral("user/")),
-                       tempPath(QStringLiteral("common"))};
-        env.shippedIni = tempPath(QStringLiteral("app/VEMA.INI"));
-        env.userIni = tempPath(QStringLiteral("user/VEMA.INI"));
-        env.tempFolder = tempPath(QStringLiteral("user/Temp/"));
-        env.versionText = QStringLiteral("1.0");
-        site = std::make_unique<TSite>(nullptr, false, env);
-        site->VersionText = QStringLiteral("1.0");
-        site->TempFolder = env.tempFolder;
+        SiteTestEnv::SetUp();
+        site = makeSite();
     }
     void TearDown() override {
         site.reset();

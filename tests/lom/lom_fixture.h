@@ -4,29 +4,18 @@
 #include "planner/core/site.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/lom_rows.h"
-#include "tests/support/test_env.h"
+#include "tests/support/site_env.h"
 
 #include <QFile>
 #include <memory>
 
 namespace vema::test {
 
-class LomTest : public TestEnv {
+class LomTest : public SiteTestEnv {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        QFile::copy(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.INI"),
-                    tempPath(QStringLiteral("app/VEMA.INI")));
-        SiteEnvironment env;
-        env.folders = {tempPath(QStringLiteral("app/")), tempPath(QStringLiteral("user/")),
-                       tempPath(QStringLiteral("common"))};
-        env.shippedIni = tempPath(QStringLiteral("app/VEMA.INI"));
-        env.userIni = tempPath(QStringLiteral("user/VEMA.INI"));
-        env.tempFolder = tempPath(QStringLiteral("user/Temp/"));
-        env.versionText = QStringLiteral("1.0");
-        site = std::make_unique<TSite>(nullptr, false, env);
-        site->VersionText = QStringLiteral("1.0");
-        site->TempFolder = env.tempFolder;
+        SiteTestEnv::SetUp();
+        site = makeSite();
         DiscountFileData d;
         d.Categories = {{QStringLiteral("A"), QStringLiteral("Antennas"), 30},
                         {QStringLiteral("B"), QStringLiteral("Cable"), 33.333}};
