@@ -6,6 +6,7 @@
 #include "common/platform/registry.h"
 #include "planner/core/command_line.h"
 #include "planner/core/forms/main_window.h"
+#include "planner/core/forms/startup.h"
 #include "planner/core/forms/small_windows.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -383,6 +385,51 @@ private slots:
         QVERIFY(main->close());
     }
 
+    void newCancelledAtTheSaveQuestionKeepsTheDesignUsable() {
+        setUpProgram();
+        createMain();
+        const QString file = savedDesign();
+        whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) { page->btnNext->click(); });
+        main->PageEdit(PageId::Antenna);
+        QCOMPARE(main->EditState(), 2);
+        env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Cancel);
+        main->miNewClick();
+        QCOMPARE(main->site().FileName, file);
+        QCOMPARE(main->EditState(), 2);
+        // The changed design can still be edited and saved.
+        QVERIFY(main->sbAntenna->isEnabled());
+        QVERIFY(main->miSave->isEnabled());
+        QVERIFY(main->tbSave->isEnabled());
+        QVERIFY(main->miSaveAs->isEnabled());
+    }
+
+    void newWithoutADiscountFileLeavesNoDesign() {
+        setUpProgram();
+        createMain();
+        savedDesign();
+        whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) { page->btnNext->click(); });
+        main->PageEdit(PageId::Antenna);
+        QCOMPARE(main->EditState(), 2);
+        // The discount-editor edition asks for the new design's discount file.
+        settings->DiscountEditor = true;
+        TDiscountSetup setup(false);
+        setup.AutoLoad = false;
+        vema::DiscountSetup = &setup;
+        env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::No);
+        env->prompt.expectOpenFile(std::nullopt);
+        main->miNewClick();
+        vema::DiscountSetup = nullptr;
+        QCOMPARE(env->prompt.fileDialogs.back().title, QStringLiteral("Select Discount File"));
+        QVERIFY(main->site().FileName.isEmpty());
+        QCOMPARE(main->site().FileState, 0);
+        QCOMPARE(main->pnlState->text(), QStringLiteral("Inactive"));
+        QCOMPARE(main->EditState(), 0);
+        QVERIFY(!main->sbAntenna->isEnabled());
+        QVERIFY(!main->miSave->isEnabled());
+        // The user said No to saving: closing does not ask again about the reset design.
+        QVERIFY(main->close());
+    }
+
     void saveAsToAnExistingFileAsks() {
         setUpProgram();
         createMain();
@@ -537,6 +584,15 @@ private slots:
         QCOMPARE(env->prompt.asked().size(), size_t(0));
     }
 
+    void statusShowsTheUnitsInUseBeforeAnyDesign() {
+        setUpProgram(true);
+        createMain();
+        main->show();
+        QCOMPARE(main->site().FileState, 0);
+        QVERIFY(main->miMetres->isChecked());
+        QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Metres"));
+    }
+
     void unitsQuestionAnsweredNo() {
         setUpProgram();
         createMain();
@@ -683,6 +739,28 @@ private slots:
         core::ShowGraphicHelp(QStringLiteral("stanhang.gif"), 200, 100);
     }
 
+    void graphicHelpClosesOnAClickOnThePictureOnly() {
+        setUpProgram();
+        bool panelClickClosed = true;
+        bool pictureClickClosed = false;
+        QTimer::singleShot(0, [&] {
+            auto *dlg = qobject_cast<core::TfrmDlg *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            QTest::mouseClick(dlg->Panel2, Qt::LeftButton);
+            QTest::mouseClick(dlg->Panel1, Qt::LeftButton);
+            panelClickClosed = !dlg->isVisible();
+            if (panelClickClosed)
+                return;
+            QTest::mouseClick(dlg->Image1, Qt::LeftButton);
+            pictureClickClosed = !dlg->isVisible();
+            if (!pictureClickClosed)
+                dlg->reject();
+        });
+        core::ShowGraphicHelp(QStringLiteral("stanhang.gif"), 200, 100);
+        QVERIFY(!panelClickClosed);
+        QVERIFY(pictureClickClosed);
+    }
+
     void aboutShowsTheVersion() {
         setUpProgram();
         createMain();
@@ -771,6 +849,19 @@ private slots:
         const QByteArray ini = env->readFile(env->path(QStringLiteral("user/VEMA.INI")));
         QVERIFY(ini.contains("cboIntervals=90"));
         QCOMPARE(main->site().Defaults().NewSettings.value(QStringLiteral("cboIntervals")), QStringLiteral("90"));
+    }
+
+    void startUpLeavesEveryCaptionAsWritten() {
+        setUpProgram();
+        vema::UserSettings = nullptr;
+        vema::DiscountTable = nullptr;
+        core::StartOptions options;
+        options.selfTest = true;
+        QCOMPARE(core::RunPlanner(*qobject_cast<QApplication *>(QCoreApplication::instance()), options), 0);
+        // A display name set for the application is appended by the window
+        // system to every window's and message box's caption ("Confirm —
+        // Corvane Towerwise"); the program sets none.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     }
 
     void captionsAndHints() {

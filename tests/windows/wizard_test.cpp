@@ -411,6 +411,18 @@ private slots:
         QCOMPARE(page->btnBack->toolTip(), QStringLiteral("Move back one screen"));
     }
 
+    void enterPressesNextOnEveryPage() {
+        start({A(), B(), C()});
+        wizard->activateWindow();
+        current()->edtValue->setFocus();
+        QTest::keyClick(current()->edtValue, Qt::Key_Return);
+        QCOMPARE(current()->objectName(), QStringLiteral("B"));
+        flushReleased();
+        current()->edtValue->setFocus();
+        QTest::keyClick(current()->edtValue, Qt::Key_Return);
+        QCOMPARE(current()->objectName(), QStringLiteral("C"));
+    }
+
     void radioFromCodeClicksComboFromCodeDoesNot() {
         wizard = std::make_unique<TfrmWizard>();
         WizardWindow = wizard.get();

@@ -365,7 +365,8 @@ void TfrmMain::FormCreate() {
 
     editState_ = 0;
     SetFileState(0);
-    SetUnits(site_->Units);
+    // The status shows the units a new design gets, as the units items are marked.
+    SetUnits(vema::UserSettings ? vema::UserSettings->Units : site_->Units);
     SetMode(site_->QuikQuote);
     DesignButtons(false);
     MarkUnits(vema::UserSettings ? vema::UserSettings->Units : site_->Units);
@@ -550,15 +551,18 @@ void TfrmMain::miNewClick() { NewDesign(true); }
 void TfrmMain::NewDesign(bool askFirst) {
     if (!NewDesignAvailable(site_->QuikQuote))
         return;
-    DesignButtons(false);
+    // Cancelling the question leaves the open design as it was, its buttons
+    // (and Save) included.
     if (askFirst && !CloseQuery())
         return;
+    DesignButtons(false);
     site_->ResetToDefaults(0);
     site_->FileName.clear();
     site_->TempFile.clear();
 
     // The design's discount file.
     QString file;
+    bool chosen = true;
     TDiscounts *table = vema::DiscountTable;
     if (vema::UserSettings && vema::UserSettings->DiscountEditor) {
         if (vema::DiscountSetup && vema::DiscountSetup->AutoLoad) {
@@ -567,14 +571,17 @@ void TfrmMain::NewDesign(bool askFirst) {
             file = table ? table->FileName() : QString();
         } else {
             file = SelectDiscountFile(vema::DiscountSetup);
-            if (file.isEmpty())
-                return; // the design stays reset, its buttons off
+            chosen = !file.isEmpty();
         }
     } else if (table) {
         file = table->FileName();
     }
-    // The user may leave the discount file question: no new design then.
-    if (!site_->SetDiscountFile(file)) {
+    // No discount file chosen: the design stays reset, its buttons off, and
+    // there is no design (as after a cancelled wizard), so nothing asks to
+    // save it and the status does not show the state of the design it replaced.
+    if (!chosen || !site_->SetDiscountFile(file)) {
+        SetFileState(0);
+        editState_ = 0;
         RefreshDiscountPanel();
         return;
     }

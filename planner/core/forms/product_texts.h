@@ -8,7 +8,6 @@
 namespace vema::core::texts {
 
 inline QString ProductName() { return QStringLiteral("Corvane Towerwise"); }
-inline QString ApplicationTitle() { return QStringLiteral("Corvane Towerwise"); }
 inline QString MainCaption() { return QStringLiteral("Corvane Corporation Towerwise"); }
 inline QString CustomerCaptionSuffix() { return QStringLiteral(" - Veltrix Technologies"); }
 inline QString WebAddress() { return QStringLiteral(VEMA_WEB_SERVER); }

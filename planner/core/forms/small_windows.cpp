@@ -143,7 +143,9 @@ TfrmStart::TfrmStart(QWidget *parent) : QDialog(parent) {
         auto *b = new QToolButton(group);
         b->setObjectName(QLatin1String(c.name));
         b->setText(c.caption);
-        b->setIcon(c.icon);
+        // Every picture 32 pixels wide, so the labels line up (a style may
+        // have only a small picture for some of them).
+        b->setIcon(QIcon(c.icon.pixmap(32, 32).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setAutoRaise(true);
@@ -314,6 +316,8 @@ TfrmDlg::TfrmDlg(QWidget *parent)
     // Only the picture closes the dialog on a click; any key closes it.
     Image1->installEventFilter(this);
 }
+
+void TfrmDlg::mousePressEvent(QMouseEvent *event) { event->ignore(); }
 
 bool TfrmDlg::LoadPicture(const QString &path) {
     auto *movie = new QMovie(path, QByteArray(), this);

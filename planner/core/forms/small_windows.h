@@ -83,6 +83,10 @@ public:
     bool LoadPicture(const QString &path);
     QLabel *Image1, *Panel1, *Panel2;
 
+protected:
+    // A click closes the dialog only on the picture (a key anywhere).
+    void mousePressEvent(QMouseEvent *event) override;
+
 private:
     QMovie *movie_ = nullptr;
 };

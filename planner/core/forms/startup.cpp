@@ -5,7 +5,6 @@
 #include "planner/core/command_line.h"
 #include "planner/core/forms/form_support.h"
 #include "planner/core/forms/main_window.h"
-#include "planner/core/forms/product_texts.h"
 #include "planner/core/forms/small_windows.h"
 #include "planner/core/program_state.h"
 #include "planner/core/user_settings.h"
@@ -56,8 +55,10 @@ int RunPlanner(QApplication &app, const StartOptions &options) {
     if (!options.selfTest)
         splash->ShowNow();
 
-    // 3.-4. The main window; creating it reads every catalog.
-    QApplication::setApplicationDisplayName(texts::ApplicationTitle());
+    // 3.-4. The main window; creating it reads every catalog. The program's
+    // title ("Corvane Towerwise") captions its plain messages; it is not made
+    // the application's display name, which the window system would append to
+    // every caption ("Confirm", "VEMA", "About", the main window's own).
     std::unique_ptr<TfrmMain> main;
     try {
         main = std::make_unique<TfrmMain>(CommandLine::Parse(options.arguments));
