@@ -36,7 +36,7 @@ namespace vema::core {
 // Windows that come with other parts of the program; the program fills in
 // those it has at start-up. A command whose window is missing is disabled.
 struct PlannerWindows {
-    // The list-of-materials window (Part 4.1), or the customer edition's.
+    // The list-of-materials window, or the customer edition's.
     std::function<void(QWidget *owner, TSite &site)> listOfMaterials;
     std::function<void(QWidget *owner, TSite &site)> customerListOfMaterials;
     // The calculator window, opened on its first tab.
