@@ -20,7 +20,10 @@ bool TUserSettings::RegionalMetric() {
                                                               QStringLiteral("iMeasure"));
     if (measure)
         return *measure == QLatin1String("0");
-    return QLocale::system().measurementSystem() == QLocale::MetricSystem;
+    // Without the value, the desktop's measurement setting; a desktop with no
+    // locale of its own (C/POSIX) has none, which means feet.
+    const QLocale system = QLocale::system();
+    return system.language() != QLocale::C && system.measurementSystem() == QLocale::MetricSystem;
 }
 
 QString TUserSettings::DiscountEditorProgram() {
