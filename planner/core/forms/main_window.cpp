@@ -71,6 +71,17 @@ private:
 
 namespace {
 
+// Makes a wizard window the one its pages reach while it runs.
+struct CurrentWizard {
+    explicit CurrentWizard(wizard::TfrmWizard *w) { wizard::WizardWindow = w; }
+    ~CurrentWizard() {
+        wizard::WizardWindow = nullptr;
+        wizard::CurrentPage = nullptr;
+    }
+    CurrentWizard(const CurrentWizard &) = delete;
+    CurrentWizard &operator=(const CurrentWizard &) = delete;
+};
+
 const QString NewPlaceholder = QStringLiteral("New");
 const QString TwsFilter = QStringLiteral("VEMA Files|*.tws");
 const QString NoDesign = QStringLiteral("No file has been loaded or created");
@@ -599,13 +610,7 @@ void TfrmMain::NewDesign(bool askFirst) {
 
 void TfrmMain::FullWizard() {
     auto wizard = std::make_unique<wizard::TfrmWizard>(this);
-    wizard::WizardWindow = wizard.get();
-    struct Clear {
-        ~Clear() {
-            wizard::WizardWindow = nullptr;
-            wizard::CurrentPage = nullptr;
-        }
-    } clear;
+    const CurrentWizard current(wizard.get());
     for (PageId id : {PageId::SiteFrequency, PageId::Antenna, PageId::SiteLocation, PageId::Jumpers, PageId::TopJumper,
                       PageId::BottomJumper, PageId::MainFeeder, PageId::Hardware, PageId::Gps, PageId::Configuration})
         wizard->AddPage(wizard::FindPageClass(id));
@@ -647,13 +652,7 @@ void TfrmMain::PageEdit(PageId page) {
         ~ButtonsOn() { w->DesignButtons(true); }
     } buttonsOn{this};
     auto wizard = std::make_unique<wizard::TfrmWizard>(this);
-    wizard::WizardWindow = wizard.get();
-    struct Clear {
-        ~Clear() {
-            wizard::WizardWindow = nullptr;
-            wizard::CurrentPage = nullptr;
-        }
-    } clear;
+    const CurrentWizard current(wizard.get());
     wizard->AddPage(cls);
     wizard->StartPage(cls);
     SetFileState(2);
