@@ -111,33 +111,14 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
 
     // Grounding kits.
     {
-        auto *tab = new QWidget;
-        tab->setObjectName(QStringLiteral("tsGrounding"));
-        tab->setProperty("Tag", 5);
-        auto *row = new QHBoxLayout(tab);
-        auto *text = new QVBoxLayout;
-        text->addWidget(new QLabel(QStringLiteral("Default spacing for grounding is:"), tab));
-        for (const QString &line : {QStringLiteral("1 kit at the tower top"), QStringLiteral("1 kit at the tower bottom"),
-                                    QStringLiteral("1 kit every 200 feet")}) {
-            auto *l = new QLabel(line, tab);
-            l->setContentsMargins(16, 0, 0, 0);
-            text->addWidget(l);
-        }
-        auto *group = new QGroupBox(QStringLiteral("Change Spacing To"), tab);
-        auto *g = new QHBoxLayout(group);
-        g->addWidget(new QLabel(QStringLiteral("1 kit every"), group));
-        g->addWidget(addCombo(group, QStringLiteral("cboIntervals"), 5, IntervalChoices()));
-        g->addWidget(new QLabel(QStringLiteral("feet"), group));
-        g->addStretch(1);
-        text->addSpacing(12);
-        text->addWidget(group);
-        text->addStretch(1);
-        row->addLayout(text, 1);
-        auto *pic = new QLabel(tab);
+        auto *pic = new QLabel;
         pic->setObjectName(QStringLiteral("imgGrounding"));
         pic->setPixmap(groundingPicture());
-        row->addWidget(pic, 0, Qt::AlignTop);
-        PageControl1->addTab(tab, QStringLiteral("Grounding Kits"));
+        PageControl1->addTab(spacingTab(QStringLiteral("tsGrounding"), 5, QStringLiteral("Default spacing for grounding is:"),
+                                        {QStringLiteral("1 kit at the tower top"), QStringLiteral("1 kit at the tower bottom"),
+                                         QStringLiteral("1 kit every 200 feet")},
+                                        QStringLiteral("1 kit every"), QStringLiteral("cboIntervals"), IntervalChoices(), pic),
+                             QStringLiteral("Grounding Kits"));
     }
     // Congratulations page.
     {
@@ -169,31 +150,11 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
         PageControl1->addTab(tab, QStringLiteral("Congratulations"));
     }
     // Hoisting grips.
-    {
-        auto *tab = new QWidget;
-        tab->setObjectName(QStringLiteral("tsHoisting"));
-        tab->setProperty("Tag", 7);
-        auto *row = new QHBoxLayout(tab);
-        auto *text = new QVBoxLayout;
-        text->addWidget(new QLabel(QStringLiteral("Default spacing for hoisting grips is:"), tab));
-        for (const QString &line : {QStringLiteral("1 at the tower top"), QStringLiteral("1 every 150 feet")}) {
-            auto *l = new QLabel(line, tab);
-            l->setContentsMargins(16, 0, 0, 0);
-            text->addWidget(l);
-        }
-        auto *group = new QGroupBox(QStringLiteral("Change Spacing To"), tab);
-        auto *g = new QHBoxLayout(group);
-        g->addWidget(new QLabel(QStringLiteral("1 every"), group));
-        g->addWidget(addCombo(group, QStringLiteral("cboHoisting"), 7, HoistingChoices()));
-        g->addWidget(new QLabel(QStringLiteral("feet"), group));
-        g->addStretch(1);
-        text->addSpacing(12);
-        text->addWidget(group);
-        text->addStretch(1);
-        row->addLayout(text, 1);
-        row->addWidget(addPicture(tab, QStringLiteral("hoist3.gif")), 0, Qt::AlignTop);
-        PageControl1->addTab(tab, QStringLiteral("Hoisting Grips"));
-    }
+    PageControl1->addTab(spacingTab(QStringLiteral("tsHoisting"), 7, QStringLiteral("Default spacing for hoisting grips is:"),
+                                    {QStringLiteral("1 at the tower top"), QStringLiteral("1 every 150 feet")},
+                                    QStringLiteral("1 every"), QStringLiteral("cboHoisting"), HoistingChoices(),
+                                    addPicture(nullptr, QStringLiteral("hoist3.gif"))),
+                         QStringLiteral("Hoisting Grips"));
 
     auto *bottom = new QHBoxLayout;
     btnReset = new QPushButton(QStringLiteral("&Reset"), this);
@@ -240,6 +201,35 @@ QLabel *TfrmCustomize::addPicture(QWidget *parent, const QString &name) {
     pic->setAlignment(Qt::AlignCenter);
     pictures_.append({pic, name});
     return pic;
+}
+
+QWidget *TfrmCustomize::spacingTab(const QString &objectName, int tag, const QString &heading,
+                                   const QStringList &lines, const QString &choiceLabel, const QString &comboName,
+                                   const QStringList &choices, QWidget *picture) {
+    auto *tab = new QWidget;
+    tab->setObjectName(objectName);
+    tab->setProperty("Tag", tag);
+    auto *row = new QHBoxLayout(tab);
+    auto *text = new QVBoxLayout;
+    text->addWidget(new QLabel(heading, tab));
+    for (const QString &line : lines) {
+        auto *l = new QLabel(line, tab);
+        l->setContentsMargins(16, 0, 0, 0);
+        text->addWidget(l);
+    }
+    auto *group = new QGroupBox(QStringLiteral("Change Spacing To"), tab);
+    auto *g = new QHBoxLayout(group);
+    g->addWidget(new QLabel(choiceLabel, group));
+    g->addWidget(addCombo(group, comboName, tag, choices));
+    g->addWidget(new QLabel(QStringLiteral("feet"), group));
+    g->addStretch(1);
+    text->addSpacing(12);
+    text->addWidget(group);
+    text->addStretch(1);
+    row->addLayout(text, 1);
+    picture->setParent(tab);
+    row->addWidget(picture, 0, Qt::AlignTop);
+    return tab;
 }
 
 QWidget *TfrmCustomize::hangerTab(int tag, const QString &prefix, const QStringList &codes, const QString &caption,

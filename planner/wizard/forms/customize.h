@@ -50,6 +50,11 @@ public:
 private:
     QComboBox *addCombo(QWidget *parent, const QString &name, int tag, const QStringList &items);
     QLabel *addPicture(QWidget *parent, const QString &name);
+    // A tab of one spacing setting: the default rule's lines, the choice of
+    // another spacing and a picture (reparented into the tab).
+    QWidget *spacingTab(const QString &objectName, int tag, const QString &heading, const QStringList &lines,
+                        const QString &choiceLabel, const QString &comboName, const QStringList &choices,
+                        QWidget *picture);
     QWidget *hangerTab(int tag, const QString &prefix, const QStringList &codes, const QString &caption,
                        const QString &picture);
 
