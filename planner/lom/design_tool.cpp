@@ -92,10 +92,7 @@ QJsonObject fieldsJson(const SiteFields &s) {
     o[QStringLiteral("DiscountFile")] = s.DiscountFile;
     o[QStringLiteral("SpareFlag")] = s.SpareFlag;
     o[QStringLiteral("RoundLegMount")] = s.RoundLegMount;
-    QJsonArray hardware;
-    for (const QString &h : s.Hardware)
-        hardware.append(h);
-    o[QStringLiteral("Hardware")] = hardware;
+    o[QStringLiteral("Hardware")] = QJsonArray::fromStringList(QStringList(s.Hardware.begin(), s.Hardware.end()));
     o[QStringLiteral("WeatherproofingKit")] = s.WeatherproofingKit;
     o[QStringLiteral("CableBoot")] = s.CableBoot;
     o[QStringLiteral("CableBootQuantity")] = s.CableBootQuantity;
@@ -106,10 +103,8 @@ QJsonObject fieldsJson(const SiteFields &s) {
     o[QStringLiteral("RadioOutput")] = s.RadioOutput;
     o[QStringLiteral("CombinerLoss")] = s.CombinerLoss;
     o[QStringLiteral("MarkUpPercent")] = s.MarkUpPercent;
-    QJsonArray instructions;
-    for (const QString &i : s.SpecialInstructions)
-        instructions.append(i);
-    o[QStringLiteral("SpecialInstructions")] = instructions;
+    o[QStringLiteral("SpecialInstructions")] =
+        QJsonArray::fromStringList(QStringList(s.SpecialInstructions.begin(), s.SpecialInstructions.end()));
     return o;
 }
 
