@@ -1,28 +1,25 @@
 #include "common/platform/ini_file.h"
 
 #include "common/platform/errors.h"
+#include "common/platform/file_io.h"
 #include "common/platform/folders.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vema::platform {
 
 IniFile::IniFile(QString path, QString writePath)
     : path_(std::move(path)), writePath_(writePath.isEmpty() ? path_ : std::move(writePath)) {
     const bool layered = QFileInfo(path_).absoluteFilePath() != QFileInfo(writePath_).absoluteFilePath();
-    QFile f(path_);
-    if (f.open(QIODevice::ReadOnly))
-        parse(f.readAll());
+    if (const auto bytes = ReadRegularFileIfExists(path_, MaxSettingsFileSize))
+        parse(*bytes);
     if (layered) {
         base_ = std::move(sections_);
         sections_.clear();
         preamble_.clear();
-        QFile user(writePath_);
-        if (user.open(QIODevice::ReadOnly))
-            parse(user.readAll());
+        if (const auto bytes = ReadRegularFileIfExists(writePath_, MaxSettingsFileSize))
+            parse(*bytes);
     }
 }
 
@@ -164,6 +161,7 @@ QStringList IniFile::sections() const {
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
+    const std::vector<Section> before = sections_;
     Section *s = find(section);
     if (!s) {
         sections_.push_back(Section{section, {}});
@@ -186,7 +184,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         e.value = value;
         s->entries.insert(pos, e);
     }
-    save();
+    saveOr(before);
 }
 
 void IniFile::writeBool(const QString &section, const QString &key, bool value) {
@@ -196,8 +194,9 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value) 
 void IniFile::eraseSection(const QString &section) {
     for (auto it = sections_.begin(); it != sections_.end(); ++it)
         if (it->name.compare(section, Qt::CaseInsensitive) == 0) {
+            const std::vector<Section> before = sections_;
             sections_.erase(it);
-            save();
+            saveOr(before);
             return;
         }
 }
@@ -206,20 +205,26 @@ void IniFile::deleteKey(const QString &section, const QString &key) {
     if (Section *s = find(section))
         for (auto it = s->entries.begin(); it != s->entries.end(); ++it)
             if (!it->isComment && it->key.compare(key, Qt::CaseInsensitive) == 0) {
+                const std::vector<Section> before = sections_;
                 s->entries.erase(it);
-                save();
+                saveOr(before);
                 return;
             }
 }
 
+void IniFile::saveOr(const std::vector<Section> &before) {
+    // What is in memory stays what is in the file: a failed write takes the change back.
+    try {
+        save();
+    } catch (...) {
+        sections_ = before;
+        throw;
+    }
+}
+
 void IniFile::save() const {
     QDir().mkpath(QFileInfo(writePath_).absolutePath());
-    QSaveFile f(writePath_);
-    if (!f.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(writePath_, f.errorString()));
-    f.write(serialize());
-    if (!f.commit())
-        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(writePath_, f.errorString()));
+    WriteFileAtomically(writePath_, serialize());
 }
 
 } // namespace vema::platform

@@ -55,6 +55,7 @@ private:
     const Section *findBase(const QString &section) const;
     const Entry *findEntry(const Section *s, const QString &key) const;
     void save() const;
+    void saveOr(const std::vector<Section> &before);
 
     QString path_;
     QString writePath_;

@@ -1,11 +1,11 @@
 #include "planner/core/catalog.h"
 
 #include "common/platform/errors.h"
+#include "common/platform/file_io.h"
 #include "common/platform/folders.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -287,11 +287,10 @@ void readOneCatalog(const QString &fileName, int keyColumn, const QString &filte
     const QString path = CatalogPath(fileName, folders);
     if (path.isEmpty())
         return;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const auto read = platform::ReadRegularFileIfExists(path, platform::MaxCatalogFileSize);
+    if (!read)
         return;
-    const QByteArray bytes = f.readAll();
-    f.close();
+    const QByteArray &bytes = *read;
     const char *p = bytes.constData();
     const qsizetype n = bytes.size();
     const bool master = isMasterCatalog(fileName);
@@ -361,17 +360,12 @@ void WriteCatalogFile(const CatalogLines &lines, int fromIndex, const QString &f
     const QString base = folders.userFolder.isEmpty() ? folders.appFolder : folders.userFolder;
     const QString path = Folders::resolve(base, datFile(fileName));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
     QByteArray out;
     for (int i = std::max(0, fromIndex); i < lines.size(); ++i) {
         out += lines.text(i).toLatin1();
         out += "\r\n";
     }
-    f.write(out);
-    if (!f.commit())
-        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, f.errorString()));
+    platform::WriteFileAtomically(path, out);
 }
 
 // --- Catalogs -----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "planner/core/site_file.h"
 
 #include "common/platform/errors.h"
+#include "common/platform/file_io.h"
 #include "common/platform/formats.h"
 #include "common/platform/progress.h"
 #include "common/platform/prompt.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -83,15 +83,6 @@ QByteArray readStream(QIODevice &stream, const QString &name) {
     return bytes;
 }
 
-
-// Replaces `fileName` whole with `bytes` (written beside, then renamed).
-void writeWholeFile(const QString &fileName, const QByteArray &bytes) {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, f.errorString()));
-    if (f.write(bytes) != bytes.size() || !f.commit())
-        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, f.errorString()));
-}
 
 std::vector<const TPart *> partsOf(const TSite &site) {
     std::vector<const TPart *> parts;
@@ -174,15 +165,7 @@ void replaceDesign(TSite &site, const QByteArray &bytes, const QString &name) {
 } // namespace
 
 QByteArray ReadSiteFileBytes(const QString &fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        throw FileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(fileName));
-    if (!info.isFile())
-        throw FileError(QStringLiteral("Cannot open file \"%1\". It is not a file").arg(fileName));
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, f.errorString()));
-    return readStream(f, fileName);
+    return platform::ReadRegularFile(fileName, MaxSiteFileSize, damagedMessage(fileName));
 }
 
 // --- Bytes --------------------------------------------------------------------
@@ -407,7 +390,7 @@ void SaveSiteFile(TSite &site, const QString &fileName) {
     GaugeRun gauge(site.Gauge);
     const QByteArray bytes = designBytes(site);
     gauge.range(static_cast<int>(site.Parts.size()) + 5);
-    writeWholeFile(fileName, bytes);
+    platform::WriteFileAtomically(fileName, bytes);
     gauge.step();
     if (fileName != site.FileName && !site.TempFile.isEmpty())
         QFile::remove(site.TempFile);
@@ -440,7 +423,7 @@ void OpenSiteFile(TSite &site, const QString &fileName) {
     try {
         const QString temp = TempFileName(site);
         QDir().mkpath(QFileInfo(temp).absolutePath());
-        writeWholeFile(temp, bytes);
+        platform::WriteFileAtomically(temp, bytes);
     } catch (const Error &e) {
         platform::prompt().message(platform::MsgKind::Warning, e.message());
     }
@@ -469,7 +452,7 @@ QString TempFileName(TSite &site) {
 QString CopyToTemp(TSite &site, const QString &fileName) {
     const QString temp = TempFileName(site);
     QDir().mkpath(QFileInfo(temp).absolutePath());
-    writeWholeFile(temp, ReadSiteFileBytes(fileName));
+    platform::WriteFileAtomically(temp, ReadSiteFileBytes(fileName));
     return temp;
 }
 
@@ -479,7 +462,7 @@ void SaveToTemp(TSite &site) {
     GaugeRun gauge(site.Gauge);
     const QByteArray bytes = designBytes(site);
     gauge.range(static_cast<int>(site.Parts.size()) + 5);
-    writeWholeFile(temp, bytes);
+    platform::WriteFileAtomically(temp, bytes);
     gauge.step();
 }
 

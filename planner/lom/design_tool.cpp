@@ -2,17 +2,18 @@
 
 #include "build_config.h"
 #include "common/platform/errors.h"
+#include "common/platform/file_io.h"
+#include "common/platform/folders.h"
 #include "common/platform/formats.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/lom_exports.h"
 #include "planner/lom/lom_rows.h"
 
+#include <QBuffer>
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace vema {
@@ -115,9 +116,24 @@ bool sameFile(const QString &a, const QString &b) {
     return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
+// A list priced without the part catalog is a wrong quote: without one that
+// holds parts, the tool stops and names the file it looked for.
+void requirePartCatalog(const SiteEnvironment &env) {
+    const QString name = QStringLiteral("M_LOM.DAT");
+    const QString path = CatalogPath(name, env.folders);
+    if (path.isEmpty())
+        throw FileError(QStringLiteral("The part catalog \"%1\" is missing")
+                            .arg(platform::Folders::resolve(env.folders.commonFiles, name)));
+    CatalogLines lines;
+    ReadCatalogFile({name}, 7, {}, lines, true, env.folders);
+    if (lines.size() == 0)
+        throw FileError(QStringLiteral("The part catalog \"%1\" holds no parts").arg(path));
+}
+
 int show(const QStringList &args, QTextStream &out, const SiteEnvironment &env) {
     if (args.size() != 1)
         throw UsageError(QStringLiteral("show takes one design file"));
+    requirePartCatalog(env);
     const QString version = env.versionText.isEmpty() ? programVersion() : env.versionText;
     const SiteFileData data = ParseSiteFile(ReadSiteFileBytes(args[0]), SiteFileVersion(version), args[0]);
     QJsonObject o = SiteFileJson(data);
@@ -152,15 +168,15 @@ int exportList(const QStringList &args, const SiteEnvironment &env) {
     if (sameFile(design, output))
         throw UsageError(QStringLiteral("the output file \"%1\" is the design file").arg(output));
 
-    const QByteArray bytes = ReadSiteFileBytes(design);
+    requirePartCatalog(env);
+    QByteArray bytes = ReadSiteFileBytes(design);
     TSite site(nullptr, false, env);
     if (site.VersionText.isEmpty())
         site.VersionText = env.versionText.isEmpty() ? programVersion() : env.versionText;
     // Checked before the design changes (ReadSite does the same again on the bytes).
     ParseSiteFile(bytes, SiteFileVersion(site.VersionText), design);
-    QFile in(design);
-    if (!in.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(design, in.errorString()));
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
     ReadSite(site, in);
     site.FileName = QFileInfo(design).absoluteFilePath();
     site.FileState = 1;
@@ -191,11 +207,7 @@ int exportList(const QStringList &args, const SiteEnvironment &env) {
     else
         text = LomSpreadsheetText(rows);
 
-    QSaveFile f(output);
-    if (!f.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(output, f.errorString()));
-    if (f.write(text) != text.size() || !f.commit())
-        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(output, f.errorString()));
+    platform::WriteFileAtomically(output, text);
     return CliOk;
 }
 

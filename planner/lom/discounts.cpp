@@ -1,6 +1,7 @@
 #include "planner/lom/discounts.h"
 
 #include "common/platform/errors.h"
+#include "common/platform/file_io.h"
 #include "common/platform/folders.h"
 #include "common/platform/formats.h"
 #include "common/platform/ini_file.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -29,24 +29,6 @@ QString damagedMessage(const QString &fileName) {
 
 QString key(const QString &code) {
     return code.toCaseFolded();
-}
-
-// The bytes of a file that must be a regular file of at most `limit` bytes.
-QByteArray readWholeFile(const QString &name, qsizetype limit, const QString &tooLarge) {
-    const QFileInfo info(name);
-    if (!info.exists())
-        throw FileError(QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(name));
-    if (!info.isFile())
-        throw FileError(QStringLiteral("Cannot open file \"%1\". It is not a file").arg(name));
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(name, f.errorString()));
-    QByteArray bytes = f.read(limit + 1);
-    if (bytes.size() > limit)
-        throw FileError(tooLarge);
-    if (f.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Cannot read file \"%1\". %2").arg(name, f.errorString()));
-    return bytes;
 }
 
 // The folder part of a path written with "/" or "\" (with its separator).
@@ -177,7 +159,7 @@ void TDiscounts::Clear() {
 bool TDiscounts::LoadFromFile(const QString &name) {
     if (name.isEmpty())
         return false;
-    const QByteArray bytes = readWholeFile(name, MaxDiscountFileSize, damagedMessage(name));
+    const QByteArray bytes = platform::ReadRegularFile(name, MaxDiscountFileSize, damagedMessage(name));
     DiscountFileData data = ParseDiscountFile(bytes, name);
     items_ = std::move(data.Categories);
     notes_ = std::move(data.Notes);
@@ -238,9 +220,7 @@ DiscountFileData TDiscounts::Data() const {
 
 void TDiscounts::SaveToFile(const QString &name) const {
     const QByteArray bytes = SerializeDiscountFile(Data());
-    QSaveFile f(name);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(name, f.errorString()));
+    platform::WriteFileAtomically(name, bytes);
 }
 
 // --- Choosing the file ---------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/platform/errors.h"
+#include "common/platform/file_io.h"
 #include "common/platform/folders.h"
 #include "common/platform/formats.h"
 #include "common/platform/process.h"
@@ -15,7 +16,6 @@
 #include "planner/lom/lom_rows.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <limits>
 
 namespace vema {
@@ -38,14 +38,6 @@ QString oneField(QString text, const QString &separators) {
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || separators.contains(c))
             c = QLatin1Char(' ');
     return text;
-}
-
-void writeFile(const QString &fileName, const QByteArray &bytes) {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, f.errorString()));
-    if (f.write(bytes) != bytes.size() || !f.commit())
-        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, f.errorString()));
 }
 
 // Name and folder (with its trailing separator) of a design file name
@@ -146,11 +138,11 @@ bool IsCommaTextFileName(const QString &fileName) {
 }
 
 void SaveAsText(const LomRows &rows, const QString &fileName) {
-    writeFile(fileName, LomCommaText(rows));
+    platform::WriteFileAtomically(fileName, LomCommaText(rows));
 }
 
 void SaveAsSpreadsheet(const LomRows &rows, const QString &fileName, bool openAfter) {
-    writeFile(fileName, LomSpreadsheetText(rows));
+    platform::WriteFileAtomically(fileName, LomSpreadsheetText(rows));
     if (openAfter && platform::spreadsheetProgramAvailable())
         platform::ShellOpen(fileName);
 }
@@ -208,7 +200,7 @@ QString QuotemillProgram() {
 
 QuotemillResult SendToQuotemill(const LomRows &rows, const QString &fileName, bool fileFromCommandLine,
                                 const QDate &today) {
-    writeFile(fileName, LomHandOffText(rows, today));
+    platform::WriteFileAtomically(fileName, LomHandOffText(rows, today));
     if (fileFromCommandLine)
         return QuotemillResult::CloseProgram;
     const QString program = QuotemillProgram();

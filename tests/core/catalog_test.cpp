@@ -1,4 +1,5 @@
 #include "common/platform/errors.h"
+#include "common/platform/file_io.h"
 #include "common/platform/folders.h"
 #include "planner/core/catalog.h"
 #include "tests/support/test_env.h"
@@ -228,13 +229,10 @@ TEST_F(Catalog, TheFirstUserAntennaIsKeptWhenThereWasNoFile) {
 
 TEST_F(Catalog, AFailedWriteLeavesTheOldFile) {
     writeFile(QStringLiteral("user/DAT/OthFreq.Dat"), "9|Mine|1|2\r\n");
-    QFile::setPermissions(tempPath(QStringLiteral("user/DAT")), QFile::ReadOwner | QFile::ExeOwner);
     CatalogLines lines(QStringLiteral("x"), L({"new"}));
-    if (QFileInfo(tempPath(QStringLiteral("user/DAT"))).isWritable()) {
-        GTEST_SKIP() << "running as a user who may write anywhere";
-    }
+    platform::testing::FailWrites(EIO); // the disk fails under the write
     EXPECT_THROW(WriteCatalogFile(lines, 0, QStringLiteral("OthFreq.Dat"), folders()), FileError);
-    QFile::setPermissions(tempPath(QStringLiteral("user/DAT")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    platform::testing::FailWrites(0);
     EXPECT_EQ(readFile(tempPath(QStringLiteral("user/DAT/OthFreq.Dat"))), QByteArray("9|Mine|1|2\r\n"));
 }
 

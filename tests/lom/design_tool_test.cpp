@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QTextStream>
 #include <QtEndian>
+#include <sys/stat.h>
 
 using namespace vema;
 
@@ -205,11 +206,20 @@ TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
     const QString damaged = writeFile(QStringLiteral("damaged.tws"), readFile(design).left(4000));
     const QString noDiscounts =
         makeDesign(QStringLiteral("jobs/nodsc.tws"), QStringLiteral("/gone/away.dsc"));
+    // Part catalogs that cannot price a list: none, one without parts, one that is no file.
+    const QString noCatalog = tempPath(QStringLiteral("common-none"));
+    QDir().mkpath(noCatalog);
+    const QString emptyCatalog = QFileInfo(writeFile(QStringLiteral("common-empty/M_LOM.DAT"), "")).absolutePath();
+    const QString pipeCatalog = tempPath(QStringLiteral("common-pipe"));
+    QDir().mkpath(pipeCatalog);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipeCatalog + QStringLiteral("/M_LOM.DAT")).constData(), 0600), 0);
+    const QString shippedCommon = env.folders.commonFiles;
     struct Case {
         const char *what;
         QStringList args;
         int code;
-        const char *message;
+        QString message;
+        QString commonFiles = {};
     } cases[] = {
         {"missing design", {"export", tempPath(QStringLiteral("none.tws")), output}, 1, "No such file"},
         {"other version", {"export", v2, output}, 1, "Unable to read file. Incompatible file versions"},
@@ -225,14 +235,22 @@ TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
         {"unknown command", {"print", design}, 2, "unknown command print"},
         {"no command", {}, 2, "no command"},
         {"show damaged", {"show", damaged}, 1, "damaged"},
+        {"no part catalog", {"export", design, output}, 1,
+         QStringLiteral("The part catalog \"%1/M_LOM.DAT\" is missing").arg(noCatalog), noCatalog},
+        {"show, no part catalog", {"show", design}, 1, QStringLiteral("M_LOM.DAT\" is missing"), noCatalog},
+        {"empty part catalog", {"export", design, output}, 1,
+         QStringLiteral("The part catalog \"%1/M_LOM.DAT\" holds no parts").arg(emptyCatalog), emptyCatalog},
+        {"part catalog not a file", {"export", design, output}, 1, QStringLiteral("It is not a regular file"),
+         pipeCatalog},
     };
     const QByteArray designBytes = readFile(design);
     for (const auto &c : cases) {
+        env.folders.commonFiles = c.commonFiles.isEmpty() ? shippedCommon : c.commonFiles;
         const Result r = run(c.args);
         EXPECT_EQ(r.code, c.code) << c.what;
         EXPECT_TRUE(r.err.startsWith(QStringLiteral("vema-cli: "))) << c.what;
         EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << c.what << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.message)) << c.what << ": " << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << c.what;
         EXPECT_FALSE(QFile::exists(output)) << c.what;
     }

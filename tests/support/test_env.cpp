@@ -1,5 +1,6 @@
 #include "tests/support/test_env.h"
 
+#include "common/platform/file_io.h"
 #include "common/platform/folders.h"
 #include "common/platform/registry.h"
 
@@ -23,6 +24,7 @@ void TestEnv::SetUp() {
 }
 
 void TestEnv::TearDown() {
+    platform::testing::FailWrites(0);
     platform::setPrompt(nullptr);
     EXPECT_TRUE(prompt.unexpected().isEmpty()) << "unexpected question: "
                                                << prompt.unexpected().join(QStringLiteral(" / ")).toStdString();

@@ -1,0 +1,45 @@
+#pragma once
+// The one way the programs read and write whole files.
+//
+// A file is written whole or not at all: the bytes go to a new file beside the
+// target, every write is checked, the data is synced to the disk, and only
+// then is the new file renamed over the old one. On any error the new file is
+// removed, the old one is left as it was, and a FileError carries the
+// system's reason ("No space left on device").
+//
+// A file is read only when it is a regular file (a FIFO, a device or a link
+// to one is refused at once, never waited on) and at most up to a stated size.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace vema::platform {
+
+// Largest catalog or part list read.
+inline constexpr qint64 MaxCatalogFileSize = 64LL * 1024 * 1024;
+// Largest settings file (ini files, the registry store) read.
+inline constexpr qint64 MaxSettingsFileSize = 16LL * 1024 * 1024;
+
+// Replaces (or creates) `fileName` with `bytes`, whole or not at all. A link
+// to a regular file is followed: its target is replaced and the link stays.
+// Refuses a target that exists and is not a regular file.
+void WriteFileAtomically(const QString &fileName, const QByteArray &bytes);
+
+// The bytes of the regular file `fileName`. Throws FileError when there is
+// no such file, when it is not a regular file, when it cannot be read, and
+// when it holds more than `limit` bytes (with `tooLarge` as the message when
+// one is given).
+QByteArray ReadRegularFile(const QString &fileName, qint64 limit, const QString &tooLarge = {});
+
+// As ReadRegularFile, but no value (and no error) when nothing is at `fileName`.
+std::optional<QByteArray> ReadRegularFileIfExists(const QString &fileName, qint64 limit,
+                                                  const QString &tooLarge = {});
+
+namespace testing {
+// Makes the data writes of WriteFileAtomically fail with the error number
+// `error` once `afterBytes` bytes of a file were written (0: no failure), as
+// a full disk does. For tests only.
+void FailWrites(int error, qint64 afterBytes = 0);
+} // namespace testing
+
+} // namespace vema::platform

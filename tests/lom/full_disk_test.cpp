@@ -1,0 +1,174 @@
+// On a full disk every save and export either succeeds whole or leaves the
+// old file byte for byte, and says why; a design that could not be saved
+// stays as it was in memory, still marked changed.
+#include "common/platform/errors.h"
+#include "common/platform/ini_file.h"
+#include "common/platform/registry.h"
+#include "planner/core/catalog.h"
+#include "planner/core/site_file.h"
+#include "planner/lom/design_tool.h"
+#include "planner/lom/discounts.h"
+#include "planner/lom/lom_exports.h"
+#include "planner/lom/lom_rows.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/test_env.h"
+
+#include <QDate>
+#include <QTextStream>
+#include <functional>
+#include <map>
+
+using namespace vema;
+
+namespace {
+
+const QString Shipped = QStringLiteral(VEMA_TEST_DATA "/../../data");
+const QString NoSpace = QStringLiteral("No space left on device");
+
+class FullDiskSaves : public test::TestEnv, public ::testing::WithParamInterface<test::FullDiskKind> {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        disk = tempPath(QStringLiteral("disk"));
+        env.folders = {Shipped + QStringLiteral("/app/"), disk + QStringLiteral("/user/"),
+                       Shipped + QStringLiteral("/common")};
+        env.shippedIni = Shipped + QStringLiteral("/app/VEMA.INI");
+        env.userIni = tempPath(QStringLiteral("user/VEMA.INI"));
+        env.tempFolder = disk + QStringLiteral("/Temp/");
+        env.versionText = QStringLiteral("1.0");
+    }
+
+    // A changed design of the shipped catalogs, saved once as `file`.
+    std::unique_ptr<TSite> savedDesign(const QString &file) {
+        auto site = std::make_unique<TSite>(nullptr, false, env);
+        site->VersionText = env.versionText;
+        site->TempFolder = env.tempFolder;
+        site->ResetToDefaults(0);
+        site->DiscountFile = Shipped + QStringLiteral("/app/VEMA.DSC");
+        site->Part(site->AddPart(QStringLiteral("PVW15-65N"), QString(), 1)).Quantity = 3;
+        SaveSiteFile(*site, file);
+        return site;
+    }
+
+    QString disk;
+    SiteEnvironment env;
+};
+
+// The FileError message of `f`, or "" when it raised none.
+QString errorOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const FileError &e) {
+        return e.message();
+    }
+    return {};
+}
+
+TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
+    test::FullDisk full(GetParam(), disk);
+    if (!full.usable())
+        GTEST_SKIP() << "a file system can be mounted by root only";
+
+    // Every file below is first written whole, then written again on the full disk.
+    const QString designFile = disk + QStringLiteral("/Tower.tws");
+    auto site = savedDesign(designFile);
+    const QString tempCopy = TempFileName(*site);
+    TDiscounts table;
+    table.LoadFromFile(site->DiscountFile);
+    site->Discounts = &table;
+    LomRows rows;
+    rows.ShowForSite(*site);
+
+    platform::IniFile ini(env.shippedIni, disk + QStringLiteral("/VEMA.INI"));
+    ini.writeString(QStringLiteral("General"), QStringLiteral("Units"), QStringLiteral("Feet"));
+    platform::Registry registry(disk + QStringLiteral("/registry.ini"));
+    registry.writeValue(QStringLiteral("Software\\Corvane\\vema"), QStringLiteral("Path"), QStringLiteral("/opt"));
+    CatalogLines bands;
+    bands.append(QStringLiteral("User band|800|900"));
+    WriteCatalogFile(bands, 0, QStringLiteral("OthFreq.Dat"), env.folders);
+    const QString bandFile = CatalogPath(QStringLiteral("OthFreq.Dat"), env.folders);
+    table.SaveToFile(disk + QStringLiteral("/Prices.dsc"));
+    SaveAsText(rows, disk + QStringLiteral("/list.txt"));
+    SaveAsSpreadsheet(rows, disk + QStringLiteral("/list.xls"), false);
+    SendToQuotemill(rows, disk + QStringLiteral("/vema.lom"), true, QDate(2026, 12, 13));
+    const QString cliOutput = disk + QStringLiteral("/cli.xls");
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    ASSERT_EQ(RunDesignTool({QStringLiteral("export"), designFile, cliOutput}, o, e, env), CliOk) << err.toStdString();
+
+    const QStringList files{designFile,
+                            tempCopy,
+                            disk + QStringLiteral("/VEMA.INI"),
+                            disk + QStringLiteral("/registry.ini"),
+                            bandFile,
+                            disk + QStringLiteral("/Prices.dsc"),
+                            disk + QStringLiteral("/list.txt"),
+                            disk + QStringLiteral("/list.xls"),
+                            disk + QStringLiteral("/vema.lom"),
+                            cliOutput};
+    std::map<QString, QByteArray> before;
+    for (const QString &f : files) {
+        before[f] = readFile(f);
+        ASSERT_FALSE(before[f].isEmpty()) << qPrintable(f);
+    }
+
+    // The design changes and grows, then every file is written again.
+    site->Part(site->AddPart(QStringLiteral("SG-5"), QString(), 99)).Quantity = 2;
+    site->SpecialInstructions[0] = QString(75, QLatin1Char('x'));
+    site->FileState = 2;
+    const size_t partCount = site->Parts.size();
+    rows.ShowForSite(*site);
+    full.fill();
+
+    struct Write {
+        const char *what;
+        std::function<void()> write;
+    } writes[] = {
+        {"design", [&] { SaveSiteFile(*site, designFile); }},
+        {"temporary copy", [&] { SaveToTemp(*site); }},
+        {"settings file", [&] { ini.writeString(QStringLiteral("General"), QStringLiteral("Units"), QStringLiteral("Metres")); }},
+        {"registry store", [&] { registry.writeValue(QStringLiteral("Software\\Corvane\\vema"), QStringLiteral("Path"), QString(200, QLatin1Char('p'))); }},
+        {"user bands", [&] {
+             bands.append(QStringLiteral("Second band|1800|1900"));
+             WriteCatalogFile(bands, 0, QStringLiteral("OthFreq.Dat"), env.folders);
+         }},
+        {"discount file", [&] { table.SaveToFile(disk + QStringLiteral("/Prices.dsc")); }},
+        {"comma-separated list", [&] { SaveAsText(rows, disk + QStringLiteral("/list.txt")); }},
+        {"spreadsheet list", [&] { SaveAsSpreadsheet(rows, disk + QStringLiteral("/list.xls"), false); }},
+        {"hand-off file", [&] { SendToQuotemill(rows, disk + QStringLiteral("/vema.lom"), true, QDate(2026, 12, 14)); }},
+    };
+    for (const Write &w : writes)
+        EXPECT_TRUE(errorOf(w.write).endsWith(NoSpace)) << w.what;
+
+    // vema-cli: one line naming the reason, a failure exit, the old output kept.
+    out.clear();
+    err.clear();
+    EXPECT_EQ(RunDesignTool({QStringLiteral("export"), designFile, cliOutput}, o, e, env), CliFailed);
+    e.flush();
+    EXPECT_TRUE(err.trimmed().endsWith(NoSpace)) << err.toStdString();
+
+    for (const QString &f : files)
+        EXPECT_EQ(readFile(f), before[f]) << qPrintable(f);
+    EXPECT_EQ(site->FileState, 2);
+    EXPECT_EQ(site->FileName, designFile);
+    EXPECT_EQ(site->Parts.size(), partCount);
+    EXPECT_EQ(site->SpecialInstructions[0], QString(75, QLatin1Char('x')));
+    EXPECT_EQ(full.strayFiles({QStringLiteral("Tower.tws"), QStringLiteral("VEMA.INI"), QStringLiteral("registry.ini"),
+                               QStringLiteral("Prices.dsc"), QStringLiteral("list.txt"), QStringLiteral("list.xls"),
+                               QStringLiteral("vema.lom"), QStringLiteral("cli.xls")}),
+              QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, FullDiskSaves,
+                         ::testing::Values(test::FullDiskKind::Injected, test::FullDiskKind::Tmpfs),
+                         [](const auto &info) { return std::string(test::fullDiskName(info.param)); });
+
+TEST(ExportTarget, AnExportIsNeverRenamedOverADeviceOrAPipe) {
+    // Covered for every writer by the one writer; here the list export itself.
+    LomRows rows;
+    EXPECT_TRUE(errorOf([&] { SaveAsText(rows, QStringLiteral("/dev/null")); }).contains(QStringLiteral("not a regular file")));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/null")).exists());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
+}
+
+} // namespace
