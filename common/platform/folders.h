@@ -7,7 +7,7 @@
 // installed program works and a catalog update of the install still reaches
 // files the user never changed.
 //
-// File names are written as the original spells them, with "\" or "/"
+// File names may be written with "\" or "/" and in any letter case
 // ("DAT\OTHFREQ.DAT", "Dat\OthFreq.Dat"); each component is found without
 // regard to letter case.
 #include <QString>

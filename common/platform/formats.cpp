@@ -75,8 +75,8 @@ QString money(Currency value) {
 QString money(double value) { return moneyFromPlain(fixed(value, 2)); }
 
 QString fixed(double value, int decimals) {
-    // Qt rounds the exact decimal expansion with halves away from zero, as the
-    // original's text formatting did (0.125 gives "0.13"); printf would give "0.12".
+    // Qt rounds the exact decimal expansion with halves away from zero, as every
+    // number the programs show must be (0.125 gives "0.13"); printf would give "0.12".
     QString text = QString::number(value, 'f', decimals);
     if (text.startsWith(QLatin1Char('-'))) {
         bool zero = true;

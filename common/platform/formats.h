@@ -33,7 +33,7 @@ QString money(Currency value);
 QString money(double value);
 
 // Fixed decimals with halves rounded away from zero ("%0.1f", "%0.3f", "%.2f").
-// The original's "%2f" and "%f" both mean two decimals: use fixed(x, 2).
+// The formats "%2f" and "%f" both mean two decimals: use fixed(x, 2).
 QString fixed(double value, int decimals);
 // "###0.00": at least one integer digit, two decimals, no thousands separator.
 inline QString fixed2(double value) { return fixed(value, 2); }

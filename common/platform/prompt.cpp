@@ -52,16 +52,16 @@ Prompt &prompt() { return *current(); }
 void setPrompt(Prompt *p) { current() = p ? p : &fallback(); }
 
 void ScriptedPrompt::expectMessage(const QString &textPart, Answer answer) {
-    pending_.push_back({Kind::Message, textPart, answer, std::nullopt});
+    pending_.push_back({Kind::Message, textPart, answer, {}});
 }
 void ScriptedPrompt::expectInput(const QString &promptPart, std::optional<QString> answer) {
-    pending_.push_back({Kind::Input, promptPart, answer ? Answer::Ok : Answer::Cancel, answer});
+    pending_.push_back({Kind::Input, promptPart, answer ? Answer::Ok : Answer::Cancel, answer.value_or(QString())});
 }
 void ScriptedPrompt::expectOpenFile(std::optional<QString> answer) {
-    pending_.push_back({Kind::Open, {}, answer ? Answer::Ok : Answer::Cancel, answer});
+    pending_.push_back({Kind::Open, {}, answer ? Answer::Ok : Answer::Cancel, answer.value_or(QString())});
 }
 void ScriptedPrompt::expectSaveFile(std::optional<QString> answer) {
-    pending_.push_back({Kind::Save, {}, answer ? Answer::Ok : Answer::Cancel, answer});
+    pending_.push_back({Kind::Save, {}, answer ? Answer::Ok : Answer::Cancel, answer.value_or(QString())});
 }
 
 std::optional<ScriptedPrompt::Expect> ScriptedPrompt::next(Kind kind, const QString &text) {
@@ -85,19 +85,19 @@ Answer ScriptedPrompt::message(MsgKind kind, const QString &text, Buttons button
 std::optional<QString> ScriptedPrompt::input(const QString &caption, const QString &promptText, const QString &) {
     asked_.push_back({MsgKind::Plain, caption, promptText, Buttons::OkCancel});
     auto e = next(Kind::Input, promptText);
-    return e ? e->text : std::nullopt;
+    return e && e->answer == Answer::Ok ? std::optional<QString>(e->text) : std::nullopt;
 }
 
 std::optional<QString> ScriptedPrompt::openFile(const FileDialogOptions &options) {
     fileDialogs.push_back(options);
     auto e = next(Kind::Open, QStringLiteral("open file: ") + options.title);
-    return e ? e->text : std::nullopt;
+    return e && e->answer == Answer::Ok ? std::optional<QString>(e->text) : std::nullopt;
 }
 
 std::optional<QString> ScriptedPrompt::saveFile(const FileDialogOptions &options) {
     fileDialogs.push_back(options);
     auto e = next(Kind::Save, QStringLiteral("save file: ") + options.title);
-    return e ? e->text : std::nullopt;
+    return e && e->answer == Answer::Ok ? std::optional<QString>(e->text) : std::nullopt;
 }
 
 } // namespace vema::platform

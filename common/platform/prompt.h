@@ -80,7 +80,7 @@ public:
 
 private:
     enum class Kind { Message, Input, Open, Save };
-    struct Expect { Kind kind; QString part; Answer answer; std::optional<QString> text; };
+    struct Expect { Kind kind; QString part; Answer answer; QString text; }; // text: the answer of Ok
     std::optional<Expect> next(Kind kind, const QString &text);
     std::vector<Expect> pending_;
     std::vector<Asked> asked_;

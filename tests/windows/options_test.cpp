@@ -29,14 +29,14 @@ struct Key {
 
 QList<Key> keys() {
     QList<Key> k;
-    for (const QString &c : {"CXL4", "CXL45", "CXL5", "CXL6", "CXL7", "CXL12"})
-        k << Key{QStringLiteral("cboStd") + c, 1, QStringLiteral("3"), QStringLiteral("5.5")};
-    for (const QString &c : {"CXL4", "CXL5", "CXL6", "CXL7"})
-        k << Key{QStringLiteral("cboSnap") + c, 2, QStringLiteral("3"), QStringLiteral("6")};
-    for (const QString &c : {"CXL4", "CXL45", "CXL5", "CXL6", "CXL7"})
-        k << Key{QStringLiteral("cboCO") + c, 3, QStringLiteral("4"), QStringLiteral("1.5")};
-    for (const QString &c : {"CXL4", "CXL45", "CXL5", "CXL6", "CXL7"})
-        k << Key{QStringLiteral("cboGF") + c, 4, QStringLiteral("3.5"), QStringLiteral("10")};
+    for (const char *c : {"CXL4", "CXL45", "CXL5", "CXL6", "CXL7", "CXL12"})
+        k << Key{QStringLiteral("cboStd") + QLatin1String(c), 1, QStringLiteral("3"), QStringLiteral("5.5")};
+    for (const char *c : {"CXL4", "CXL5", "CXL6", "CXL7"})
+        k << Key{QStringLiteral("cboSnap") + QLatin1String(c), 2, QStringLiteral("3"), QStringLiteral("6")};
+    for (const char *c : {"CXL4", "CXL45", "CXL5", "CXL6", "CXL7"})
+        k << Key{QStringLiteral("cboCO") + QLatin1String(c), 3, QStringLiteral("4"), QStringLiteral("1.5")};
+    for (const char *c : {"CXL4", "CXL45", "CXL5", "CXL6", "CXL7"})
+        k << Key{QStringLiteral("cboGF") + QLatin1String(c), 4, QStringLiteral("3.5"), QStringLiteral("10")};
     k << Key{QStringLiteral("cboIntervals"), 5, QStringLiteral("200"), QStringLiteral("120")};
     k << Key{QStringLiteral("cboHoisting"), 7, QStringLiteral("150"), QStringLiteral("300")};
     return k;

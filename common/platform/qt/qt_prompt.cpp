@@ -10,7 +10,7 @@ namespace vema::platform {
 
 namespace {
 
-// Message texts of the original use "\r" and "\r\n" for line breaks.
+// Message texts use "\r" and "\r\n" for line breaks; a message box shows them as new lines.
 QString boxText(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

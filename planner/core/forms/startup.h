@@ -1,5 +1,5 @@
 #pragma once
-// The planner's start-up, in the order of the original: user settings and the
+// The planner's start-up, in this order: user settings and the
 // discount check, the discount table, the splash, the main window (catalogs,
 // command line), the first show, the start dialog; then the message loop, and
 // at the end the user settings are written back.
