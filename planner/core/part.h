@@ -60,6 +60,9 @@ constexpr int Column10 = 496;          // str75
 constexpr int Column11 = 572;          // str75
 constexpr int Unused = 648;            // 752 bytes, not interpreted
 constexpr int UnusedSize = Size - Unused;
+constexpr int Padding1Size = Category - Padding1;
+constexpr int Padding2Size = LengthPriced - Padding2;
+constexpr int PaddingSize = Padding1Size + Padding2Size;
 } // namespace PartRecord
 
 // Factory attachment of the connectors of a feeder run.
@@ -89,6 +92,8 @@ public:
     // 648: 752 bytes not interpreted; kept as read so a record reads and
     // writes back byte for byte. Zeros in a new part.
     std::array<std::uint8_t, PartRecord::UnusedSize> Unused{};
+    // The padding at 277 (3 bytes) and 308 (4 bytes), kept the same way.
+    std::array<std::uint8_t, PartRecord::PaddingSize> Padding{};
 
     // --- Rebuilt from the catalog, not stored --------------------------
     double MinFrequency = 0; // column 0

@@ -91,6 +91,21 @@ constexpr int MarkUpPercent = 3012;
 constexpr int SpecialInstructions = 3020; // 3 x str75
 constexpr int Reserved = 3248;            // 292 bytes
 constexpr int Str75Size = 76;
+
+// The bytes of the block that hold no field, in file order; together they are
+// SiteFields::SpareBytes.
+struct Area {
+    int offset;
+    int size;
+};
+constexpr Area SpareAreas[] = {{857, 3}, {1559, 1}, {2903, 1}, {2989, 3}, {3000, 4}, {Reserved, 292}};
+constexpr int spareSize() {
+    int n = 0;
+    for (const Area &a : SpareAreas)
+        n += a.size;
+    return n;
+}
+static_assert(spareSize() == SiteBlockSpareSize);
 } // namespace SiteRecord
 
 // The whole content of a design file.
