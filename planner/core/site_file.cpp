@@ -225,6 +225,8 @@ TPart ReadPartRecord(const record::RecordReader &r, int offset) {
     part.Description = r.textAt(offset + PartRecord::Description, Str200);
     part.Category = r.int32At(offset + PartRecord::Category);
     part.Quantity = r.int32At(offset + PartRecord::Quantity);
+    if (part.Quantity < 0)
+        r.fail();
     part.HorizontalLength = r.finiteAt(offset + PartRecord::HorizontalLength);
     part.VerticalLength = r.finiteAt(offset + PartRecord::VerticalLength);
     part.FactoryAttachment = r.int32At(offset + PartRecord::FactoryAttachment);

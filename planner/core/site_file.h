@@ -11,8 +11,10 @@
 //   3542   n x 1400 the part records (offsets in PartRecord, part.h)
 //
 // A file is exactly 3542 + 1400 n bytes. Readers check every size, count,
-// length byte and coded value before the design changes: a file that does not
-// fit is refused with a message and the design stays as it was.
+// length byte and coded value before the design changes (a part's quantity
+// is never negative): a file that does not fit is refused with a message and
+// the design stays as it was. The padding and reserved bytes of the block and
+// of the part records are kept as read and written back unchanged.
 #include "planner/core/part.h"
 #include "planner/core/site.h"
 

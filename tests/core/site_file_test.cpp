@@ -337,6 +337,8 @@ TEST(SiteFileBytes, DamagedFilesAreRefused) {
         {"part length not a number", patch(3542 + 296, ledbl(nan))},
         {"FactoryAttachment 4", patch(3542 + 304, le32(4))},
         {"FactoryAttachment negative", patch(3542 + 304, le32(-1))},
+        {"part quantity negative", patch(3542 + 284, le32(-1))},
+        {"part quantity the lowest int32", patch(3542 + 284, le32(std::numeric_limits<qint32>::min()))},
     };
     for (const auto &c : cases) {
         try {

@@ -205,6 +205,16 @@ TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
     const QString damaged = writeFile(QStringLiteral("damaged.tws"), readFile(design).left(4000));
     const QString noDiscounts =
         makeDesign(QStringLiteral("jobs/nodsc.tws"), QStringLiteral("/gone/away.dsc"));
+    // The first part record (the antenna PVW15-65N) with another quantity and list price.
+    auto antennaWith = [&](const char *name, qint32 quantity, qint64 listPrice) {
+        QByteArray b = readFile(design);
+        qToLittleEndian(quantity, b.data() + 3542 + 284);
+        qToLittleEndian(listPrice, b.data() + 3542 + 320);
+        return writeFile(QString::fromLatin1(name), b);
+    };
+    // 2147483647 x $1,000,000.00, less any discount under 99%, is far above $920,000,000,000,000.00.
+    const QString tooDear = antennaWith("dear.tws", 2147483647, Q_INT64_C(10000000000));
+    const QString negative = antennaWith("negative.tws", -3, 0);
     struct Case {
         const char *what;
         QStringList args;
@@ -225,6 +235,9 @@ TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
         {"unknown command", {"print", design}, 2, "unknown command print"},
         {"no command", {}, 2, "no command"},
         {"show damaged", {"show", damaged}, 1, "damaged"},
+        {"amount out of range", {"export", tooDear, output}, 1, "part PVW15-65N"},
+        {"negative quantity", {"export", negative, output}, 1, "is not a design file or is damaged"},
+        {"show negative quantity", {"show", negative}, 1, "is not a design file or is damaged"},
     };
     const QByteArray designBytes = readFile(design);
     for (const auto &c : cases) {
