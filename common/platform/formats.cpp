@@ -52,9 +52,13 @@ const QRegularExpression &floatPattern() {
 
 } // namespace
 
+bool Currency::inRange(double value) {
+    return std::isfinite(value) && std::fabs(value) < MaxAmount;
+}
+
 Currency Currency::fromDouble(double value) {
     double scaled = roundHalfEven(value * static_cast<double>(Scale));
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= MaxAmount * static_cast<double>(Scale))
         throw FormatError(QStringLiteral("Currency value out of range: %1").arg(general(value)));
     return Currency{static_cast<std::int64_t>(scaled)};
 }

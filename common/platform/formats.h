@@ -13,9 +13,16 @@ struct Currency {
     std::int64_t raw = 0;
 
     static constexpr std::int64_t Scale = 10000;
+    // The largest amount, in dollars, that a real becomes money for (a
+    // little under what 64 bits of 1/10000 hold); a real amount beyond it
+    // in either sign is out of range.
+    static constexpr double MaxAmount = 9.2e14;
     static constexpr Currency fromRaw(std::int64_t r) { return Currency{r}; }
-    // Rounded to the nearest 1/10000, ties to even.
+    // Rounded to the nearest 1/10000, ties to even. FormatError for a value
+    // that is not finite or not below MaxAmount in size.
     static Currency fromDouble(double value);
+    // Whether a real amount is finite and below MaxAmount in size.
+    static bool inRange(double value);
     double toDouble() const { return static_cast<double>(raw) / Scale; }
 
     friend constexpr bool operator==(Currency, Currency) = default;

@@ -53,14 +53,16 @@ void requireInCatalog(const TSite &site, const QString &partNumber, const QStrin
                        QStringLiteral(" not found in the ") + site.CatalogForCategory(category).name());
 }
 
+// A part to add; its quantity is worked out in 64 bits by the callers and
+// checked here (0 to MaxQuantity).
 NewPart catalogPart(const TSite &site, const QString &partNumber, const QString &description, int category,
-                    int quantity) {
+                    std::int64_t quantity) {
     requireInCatalog(site, partNumber, description, category);
     NewPart p;
     p.partNumber = partNumber;
     p.description = description;
     p.category = category;
-    p.quantity = quantity;
+    p.quantity = CheckedQuantity(quantity, partNumber);
     return p;
 }
 
@@ -375,8 +377,9 @@ void GenerateFeederParts(TSite &site, int attachment) {
                                    .arg(partNumber, site.FeederLines.name()));
         const double size = catalogNumber(*cable, 5, site.FeederLines.name(), QStringLiteral("cable size"));
 
+        // Whole lengths: their sum needs no rounding up.
         NewPart run = catalogPart(site, partNumber, field(f, 3), Cat::Feeder,
-                                  fmt::RoundUp(static_cast<double>(horizontal) + vertical) * dual);
+                                  (std::int64_t{horizontal} + vertical) * dual);
         run.verticalLength = vertical;
         run.horizontalLength = horizontal;
         run.factoryAttachment = attachment;
@@ -477,6 +480,9 @@ void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int h
         const int perUnit = piecesPerUnit(site, item);
         plan.parts.push_back(catalogPart(site, item, {}, Cat::Hardware, 0));
         const size_t main = plan.parts.size() - 1;
+        auto setQuantity = [&](std::int64_t quantity) {
+            plan.parts[main].quantity = CheckedQuantity(quantity, plan.parts[main].partNumber);
+        };
         bool stop = false;
 
         switch (code) {
@@ -489,12 +495,12 @@ void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int h
             hoistingSpacing = usable ? static_cast<int>(*spacing) : 0;
             const int grips = usable ? fmt::RoundUp(length / *spacing) : (length > 0 ? 1 : 0);
             if (code == 4) {
-                plan.parts[main].quantity = grips * dual;
+                setQuantity(std::int64_t{grips} * dual);
             } else {
-                plan.parts[main].quantity = dual;
+                setQuantity(dual);
                 if (grips >= 2)
                     plan.parts.push_back(catalogPart(site, firstHardwareItem(site, L1("4"), size), {},
-                                                     Cat::Hardware, (grips - 1) * dual));
+                                                     Cat::Hardware, std::int64_t{grips - 1} * dual));
             }
             break;
         }
@@ -504,7 +510,7 @@ void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int h
         case 18: {
             const int n = feeder.HangerCount(ClickOnHanger, horizontal, length, perUnit);
             const int v = clickOnAdapters(site, plan, code, size, n);
-            plan.parts[main].quantity = n * v;
+            setQuantity(std::int64_t{n} * v);
             stop = true;
             break;
         }
@@ -512,7 +518,7 @@ void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int h
         case 10:
         case 13: {
             const int n = feeder.HangerCount(ClampHanger, horizontal, length, perUnit);
-            plan.parts[main].quantity = n * static_cast<int>(site.Runs.size());
+            setQuantity(std::int64_t{n} * site.Runs.size());
             stop = true;
             break;
         }
@@ -522,13 +528,13 @@ void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int h
         case 15: {
             const int n = feeder.HangerCount(ClampHanger, horizontal, length, perUnit);
             const int v = clampAdapters(site, plan, code, size, n);
-            plan.parts[main].quantity = n * v;
+            setQuantity(std::int64_t{n} * v);
             stop = true;
             break;
         }
         case 19: {
             const int n = feeder.HangerCount(kind, horizontal, length, 10);
-            plan.parts[main].quantity = fmt::RoundUp(n * site.RunCount() * (10 * 7.85) / 1200 / 100);
+            setQuantity(fmt::RoundUp(static_cast<double>(n) * site.RunCount() * (10 * 7.85) / 1200 / 100));
             stop = true;
             break;
         }
@@ -536,7 +542,7 @@ void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int h
             stop = true;
             break;
         default:
-            plan.parts[main].quantity = feeder.HangerCount(kind, horizontal, length, perUnit) * dual;
+            setQuantity(std::int64_t{feeder.HangerCount(kind, horizontal, length, perUnit)} * dual);
             break;
         }
         if (stop)
@@ -689,17 +695,27 @@ void AddSummaryLine(SummaryList &list, const QString &key, const TPart &part, in
 }
 
 void BuildSummaryLists(TSite &site) {
-    for (SummaryList *list :
-         {&site.SumAntennas, &site.SumFeeder, &site.SumRunConnectors, &site.SumAntennaMounts, &site.SumTools,
-          &site.SumAccessories, &site.SumWeatherproofing, &site.SumSurge, &site.SumHardware,
-          &site.SumGrounding, &site.SumTopJumpers, &site.SumBottomJumpers, &site.SumGps})
-        list->clear();
-    for (const auto &part : site.Parts) {
-        if (part->Category == Cat::SurgeArrestor && part->PartNumber.contains(QLatin1String("KVRS")))
-            continue;
-        const SummaryPlace place = SummaryPlaceOf(site, part->Category);
-        if (place.list)
-            AddSummaryLine(*place.list, part->PartNumber, *part, place.multiplier);
+    auto clearAll = [&site] {
+        for (SummaryList *list :
+             {&site.SumAntennas, &site.SumFeeder, &site.SumRunConnectors, &site.SumAntennaMounts,
+              &site.SumTools, &site.SumAccessories, &site.SumWeatherproofing, &site.SumSurge,
+              &site.SumHardware, &site.SumGrounding, &site.SumTopJumpers, &site.SumBottomJumpers,
+              &site.SumGps})
+            list->clear();
+    };
+    clearAll();
+    try {
+        for (const auto &part : site.Parts) {
+            if (part->Category == Cat::SurgeArrestor && part->PartNumber.contains(QLatin1String("KVRS")))
+                continue;
+            const SummaryPlace place = SummaryPlaceOf(site, part->Category);
+            if (place.list)
+                AddSummaryLine(*place.list, part->PartNumber, *part, place.multiplier);
+        }
+    } catch (...) {
+        // No list is left half built.
+        clearAll();
+        throw;
     }
 }
 

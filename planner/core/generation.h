@@ -11,8 +11,9 @@
 // missing (a feeder, hardware item, kit or part number the catalogs do not
 // hold) or a catalog value that is not the number it must be raises
 // CatalogError; a run length, wire length or type code that is not a whole
-// number raises ConversionError. Either way the design is left exactly as it
-// was before the call. Should adding the parts fail after all
+// number raises ConversionError; a quantity that would leave 0 to
+// MaxQuantity (worked out in 64 bits) raises FormatError naming the part.
+// Either way the design is left exactly as it was before the call. Should adding the parts fail after all
 // (the part limit, a price column that is not a number), the design is put
 // back as it was before the call too.
 #include "planner/core/site.h"
@@ -72,7 +73,9 @@ void GenerateWeatherproofingParts(TSite &site, bool coldShrink);
 // Rebuilds the thirteen summary lists from the parts: each part joins the list
 // of its category under its part number with the category's multiplier, parts
 // with the same part number in one list merging into one line. Surge arrestors
-// whose part number contains "KVRS" are left out.
+// whose part number contains "KVRS" are left out. A line quantity outside 0 to
+// MaxQuantity raises FormatError naming the part (the lists are then left
+// empty).
 void BuildSummaryLists(TSite &site);
 
 // Adds multiplier times the part's quantity to the line of `key`, or appends a

@@ -30,6 +30,17 @@ fmt::Currency PerMetrePrice(fmt::Currency perFoot) {
     return fmt::toCurrency(fmt::fixed(perFoot.toDouble() / 0.3048, 2));
 }
 
+std::int32_t CheckedQuantity(std::int64_t quantity, const QString &partNumber) {
+    if (quantity < 0 || quantity > MaxQuantity)
+        throw FormatError(
+            QStringLiteral("The quantity of part %1 would be %2; a quantity must be from 0 to %3. "
+                           "Please check the quantities of the design.")
+                .arg(partNumber)
+                .arg(quantity)
+                .arg(MaxQuantity));
+    return static_cast<std::int32_t>(quantity);
+}
+
 namespace {
 
 bool metric(const TSite *owner) {
@@ -58,6 +69,25 @@ std::optional<CatalogLine> findPartLine(const CatalogLines &catalog, const QStri
             return line;
     }
     return std::nullopt;
+}
+
+QString largestAmount() {
+    return fmt::money(fmt::Currency::MaxAmount);
+}
+
+// A price of `part` that must be an amount money holds.
+double checkedAmount(double amount, const TPart &part, const char *what) {
+    if (fmt::Currency::inRange(amount))
+        return amount;
+    throw FormatError(QStringLiteral("The %1 of part %2 is %3, more than an amount of money can be (%4). "
+                                     "Please check the part's quantity and price.")
+                          .arg(QLatin1String(what), part.PartNumber, fmt::money(amount), largestAmount()));
+}
+
+[[noreturn]] void totalOutOfRange(const TPart &line, const QString &what) {
+    throw FormatError(QStringLiteral("The %1 passes the largest amount of money (%2) at part %3. "
+                                     "Please check the quantities and prices of the list.")
+                          .arg(what, largestAmount(), line.PartNumber));
 }
 
 } // namespace
@@ -232,31 +262,33 @@ bool TPart::LengthPriceMissing() const {
 fmt::Currency TPart::UnitPrice() const {
     if (summaryLine_ || ListPrice.raw <= 0)
         return ListPrice;
-    return fmt::Currency::fromDouble(ListPrice.toDouble() + LengthPrice());
+    return fmt::Currency::fromDouble(
+        checkedAmount(ListPrice.toDouble() + LengthPrice(), *this, "unit price"));
 }
 
 double TPart::ListExtended() const {
-    return UnitPrice().toDouble() * Quantity;
+    return checkedAmount(UnitPrice().toDouble() * Quantity, *this, "list extended price");
 }
 
 double TPart::NetUnitPrice() const {
     if (Owner && Owner->Defaults().IsCustomerEdition())
-        return (Owner->MarkUpPercent / 100 + 1) * CustomerPrice.toDouble();
+        return checkedAmount((Owner->MarkUpPercent / 100 + 1) * CustomerPrice.toDouble(), *this,
+                             "net unit price");
     const double unit = UnitPrice().toDouble();
     if (!Owner || !Owner->Discounts)
         return unit;
     const std::optional<double> percent = Owner->Discounts->percentFor(DiscountClass);
     if (!percent)
         return unit;
-    return fmt::TruncateCents((1 - *percent / 100) * unit);
+    return checkedAmount(fmt::TruncateCents((1 - *percent / 100) * unit), *this, "net unit price");
 }
 
 double TPart::NetExtended() const {
-    return NetUnitPrice() * Quantity;
+    return checkedAmount(NetUnitPrice() * Quantity, *this, "net extended price");
 }
 
 double TPart::CustomerExtended() const {
-    return Quantity * CustomerPrice.toDouble();
+    return checkedAmount(Quantity * CustomerPrice.toDouble(), *this, "customer extended price");
 }
 
 // --- Quantities -------------------------------------------------------------------
@@ -277,7 +309,7 @@ int TPart::GroundKitCount() const {
     // The interval is in feet; a metric design's lengths are in metres.
     const double vertical = Owner->ToFeet(VerticalLength);
     if (vertical > interval)
-        return fmt::RoundUp(vertical / interval) + 3;
+        return CheckedQuantity(std::int64_t{fmt::RoundUp(vertical / interval)} + 3, PartNumber);
     return 3;
 }
 
@@ -298,7 +330,7 @@ int TPart::HangerCount(int kind, int side, double length, double perUnit) const 
 
 TLOM TLOM::CreateScaled(const TPart &part, int multiplier) {
     TLOM line;
-    line.Quantity = multiplier * part.Quantity;
+    line.Quantity = CheckedQuantity(std::int64_t{multiplier} * part.Quantity, part.PartNumber);
     line.Category = part.Category;
     line.PartNumber = part.PartNumber;
     line.LengthPriced = part.LengthPrice();
@@ -320,7 +352,23 @@ TLOM TLOM::CreateCopy(const TPart &part) {
 }
 
 void AddQuantity(TLOM &line, const TPart &part, int multiplier) {
-    line.Quantity += multiplier * part.Quantity;
+    line.Quantity =
+        CheckedQuantity(line.Quantity + std::int64_t{multiplier} * part.Quantity, part.PartNumber);
+}
+
+double AddToTotal(double total, double amount, const TPart &line, const QString &what) {
+    const double sum = total + amount;
+    if (!fmt::Currency::inRange(sum))
+        totalOutOfRange(line, what);
+    return sum;
+}
+
+fmt::Currency AddToTotal(fmt::Currency total, fmt::Currency amount, const TPart &line, const QString &what) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(total.raw, amount.raw, &sum) ||
+        !fmt::Currency::inRange(fmt::Currency::fromRaw(sum).toDouble()))
+        totalOutOfRange(line, what);
+    return fmt::Currency::fromRaw(sum);
 }
 
 int SummaryList::indexOf(const QString &key) const {

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,15 @@ QString FitField(const QString &text, int width);
 // A price per foot as a price per metre, to the cent (10.00 per foot gives
 // 32.81 per metre).
 fmt::Currency PerMetrePrice(fmt::Currency perFoot);
+
+// The largest quantity of a part or of a line of the list: what the int32
+// quantity of the part record holds. Quantities are never below 0.
+constexpr std::int64_t MaxQuantity = std::numeric_limits<std::int32_t>::max();
+
+// `quantity`, worked out in 64 bits, as the quantity of part `partNumber`.
+// Outside 0 to MaxQuantity it raises FormatError naming the part and the
+// quantity it would have had.
+std::int32_t CheckedQuantity(std::int64_t quantity, const QString &partNumber);
 
 // Offsets of the fields in the 1400-byte part record.
 namespace PartRecord {
@@ -60,6 +70,9 @@ constexpr int Column10 = 496;          // str75
 constexpr int Column11 = 572;          // str75
 constexpr int Unused = 648;            // 752 bytes, not interpreted
 constexpr int UnusedSize = Size - Unused;
+constexpr int Padding1Size = Category - Padding1;
+constexpr int Padding2Size = LengthPriced - Padding2;
+constexpr int PaddingSize = Padding1Size + Padding2Size;
 } // namespace PartRecord
 
 // Factory attachment of the connectors of a feeder run.
@@ -89,6 +102,8 @@ public:
     // 648: 752 bytes not interpreted; kept as read so a record reads and
     // writes back byte for byte. Zeros in a new part.
     std::array<std::uint8_t, PartRecord::UnusedSize> Unused{};
+    // The padding at 277 (3 bytes) and 308 (4 bytes), kept the same way.
+    std::array<std::uint8_t, PartRecord::PaddingSize> Padding{};
 
     // --- Rebuilt from the catalog, not stored --------------------------
     double MinFrequency = 0; // column 0
@@ -130,6 +145,9 @@ public:
     // part JUMPER.DAT does not hold gets 0 and LengthPriceMissing() is true.
     double LengthPrice() const;
     bool LengthPriceMissing() const;
+    // Prices are checked: one that is not a finite amount below
+    // fmt::Currency::MaxAmount in size raises FormatError naming the part.
+    //
     // ListPrice plus LengthPrice() when ListPrice is above 0, else ListPrice.
     // A summary line's unit price is its ListPrice.
     fmt::Currency UnitPrice() const;
@@ -171,15 +189,25 @@ protected:
 class TLOM : public TPart {
 public:
     TLOM() { summaryLine_ = true; }
-    // From `part` with Quantity = multiplier * part.Quantity.
+    // From `part` with Quantity = multiplier * part.Quantity (checked as
+    // AddQuantity checks it).
     static TLOM CreateScaled(const TPart &part, int multiplier);
     static TLOM CreateCopy(const TPart &part);
     // The length price already included in ListPrice.
     double LengthPriceAmount() const { return LengthPriced; }
 };
 
-// line.Quantity += multiplier * part.Quantity.
+// line.Quantity += multiplier * part.Quantity, worked out in 64 bits; a sum
+// outside 0 to MaxQuantity raises FormatError naming the part (the line
+// keeps its quantity).
 void AddQuantity(TLOM &line, const TPart &part, int multiplier);
+
+// A sum of money over the lines of a list, `what` naming it in messages
+// ("the total of the list"): `total` plus the line's `amount`. A sum that is
+// not below fmt::Currency::MaxAmount in size raises FormatError naming the
+// part whose amount took it there.
+double AddToTotal(double total, double amount, const TPart &line, const QString &what);
+fmt::Currency AddToTotal(fmt::Currency total, fmt::Currency amount, const TPart &line, const QString &what);
 
 // One summary list: lines in the order their keys were first added.
 class SummaryList {

@@ -121,6 +121,7 @@ void TSite::ResetToDefaults(int category) {
     OtherMakerAntenna = false;
     RoundLegMount = false;
     SpareFlag = 0;
+    SpareBytes = {};
     MarkUpPercent = 10.0;
     CompanyName.clear();
     Author.clear();

@@ -79,6 +79,10 @@ constexpr int HardwareExtra = 102;
 // The most parts a design holds (the design file counts them in 16 bits).
 constexpr int MaxPartCount = 32767;
 
+// Bytes of the design file's saved block that hold no field: 12 bytes of
+// padding between fields and 292 reserved bytes at its end.
+constexpr int SiteBlockSpareSize = 12 + 292;
+
 // The saved fields of a design, in the order of the design file. Texts are
 // str75 unless marked (str200); "byte" fields are 0..255 in the file.
 struct SiteFields {
@@ -131,6 +135,10 @@ struct SiteFields {
     double CombinerLoss = 0;                          // 47
     double MarkUpPercent = 10.0;                      // 48
     std::array<QString, 3> SpecialInstructions;       // 49 3 x str75 (SpecialInstructionsText joins them)
+    // The padding and reserved bytes of the saved block (their places in
+    // SiteRecord::SpareAreas), kept as the file had them so that a design
+    // opened and saved writes them back unchanged; zeros in a new design.
+    std::array<std::uint8_t, SiteBlockSpareSize> SpareBytes{};
 };
 
 // What a site model is made from: where the catalogs and settings are, the

@@ -194,6 +194,10 @@ void WritePartRecord(record::RecordWriter &w, int offset, const TPart &part) {
     w.currencyAt(offset + PartRecord::CustomerPrice, part.CustomerPrice);
     w.textAt(offset + PartRecord::Column10, part.Column10, Str75);
     w.textAt(offset + PartRecord::Column11, part.Column11, Str75);
+    const auto *padding = reinterpret_cast<const char *>(part.Padding.data());
+    w.bytesAt(offset + PartRecord::Padding1, QByteArrayView(padding, PartRecord::Padding1Size));
+    w.bytesAt(offset + PartRecord::Padding2,
+              QByteArrayView(padding + PartRecord::Padding1Size, PartRecord::Padding2Size));
     w.bytesAt(offset + PartRecord::Unused,
               QByteArrayView(reinterpret_cast<const char *>(part.Unused.data()), PartRecord::UnusedSize));
 }
@@ -204,6 +208,8 @@ TPart ReadPartRecord(const record::RecordReader &r, int offset) {
     part.Description = r.textAt(offset + PartRecord::Description, Str200);
     part.Category = r.int32At(offset + PartRecord::Category);
     part.Quantity = r.int32At(offset + PartRecord::Quantity);
+    if (part.Quantity < 0)
+        r.fail();
     part.HorizontalLength = r.finiteAt(offset + PartRecord::HorizontalLength);
     part.VerticalLength = r.finiteAt(offset + PartRecord::VerticalLength);
     part.FactoryAttachment = r.int32At(offset + PartRecord::FactoryAttachment);
@@ -219,6 +225,9 @@ TPart ReadPartRecord(const record::RecordReader &r, int offset) {
     part.Column11 = r.textAt(offset + PartRecord::Column11, Str75);
     const QByteArray unused = r.bytesAt(offset + PartRecord::Unused, PartRecord::UnusedSize);
     std::copy(unused.begin(), unused.end(), reinterpret_cast<char *>(part.Unused.data()));
+    const QByteArray padding = r.bytesAt(offset + PartRecord::Padding1, PartRecord::Padding1Size) +
+                               r.bytesAt(offset + PartRecord::Padding2, PartRecord::Padding2Size);
+    std::copy(padding.begin(), padding.end(), reinterpret_cast<char *>(part.Padding.data()));
     return part;
 }
 
@@ -283,6 +292,11 @@ QByteArray SerializeSiteFile(double version, const SiteFields &s, const std::vec
     for (int i = 0; i < 3; ++i)
         w.textAt(SiteRecord::SpecialInstructions + i * Str75Size,
                  s.SpecialInstructions[static_cast<size_t>(i)], Str75);
+    const auto *spare = reinterpret_cast<const char *>(s.SpareBytes.data());
+    for (const Area &a : SpareAreas) {
+        w.bytesAt(a.offset, QByteArrayView(spare, a.size));
+        spare += a.size;
+    }
 
     w.int16At(SiteRecord::RecordCount, static_cast<std::int16_t>(n));
     for (int i = 0; i < n; ++i)
@@ -359,6 +373,11 @@ SiteFileData ParseSiteFile(QByteArrayView bytes, double expectedVersion, const Q
     for (int i = 0; i < 3; ++i)
         s.SpecialInstructions[static_cast<size_t>(i)] =
             r.textAt(SiteRecord::SpecialInstructions + i * Str75Size, Str75);
+    auto *spare = reinterpret_cast<char *>(s.SpareBytes.data());
+    for (const Area &a : SpareAreas) {
+        const QByteArray bytes = r.bytesAt(a.offset, a.size);
+        spare = std::copy(bytes.begin(), bytes.end(), spare);
+    }
 
     data.Parts.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)

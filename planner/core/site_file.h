@@ -11,8 +11,10 @@
 //   3542   n x 1400 the part records (offsets in PartRecord, part.h)
 //
 // A file is exactly 3542 + 1400 n bytes. Readers check every size, count,
-// length byte and coded value before the design changes: a file that does not
-// fit is refused with a message and the design stays as it was.
+// length byte and coded value before the design changes (a part's quantity
+// is never negative): a file that does not fit is refused with a message and
+// the design stays as it was. The padding and reserved bytes of the block and
+// of the part records are kept as read and written back unchanged.
 #include "planner/core/part.h"
 #include "planner/core/site.h"
 
@@ -91,6 +93,21 @@ constexpr int MarkUpPercent = 3012;
 constexpr int SpecialInstructions = 3020; // 3 x str75
 constexpr int Reserved = 3248;            // 292 bytes
 constexpr int Str75Size = 76;
+
+// The bytes of the block that hold no field, in file order; together they are
+// SiteFields::SpareBytes.
+struct Area {
+    int offset;
+    int size;
+};
+constexpr Area SpareAreas[] = {{857, 3}, {1559, 1}, {2903, 1}, {2989, 3}, {3000, 4}, {Reserved, 292}};
+constexpr int spareSize() {
+    int n = 0;
+    for (const Area &a : SpareAreas)
+        n += a.size;
+    return n;
+}
+static_assert(spareSize() == SiteBlockSpareSize);
 } // namespace SiteRecord
 
 // The whole content of a design file.

@@ -82,9 +82,9 @@ QByteArray LomSpreadsheetText(const LomRows &rows) {
             continue;
         const double net = line->NetUnitPrice();
         const double total = line->NetExtended();
-        sumList += line->ListPrice;
-        sumNet += net;
-        sumTotal += total;
+        sumList = AddToTotal(sumList, line->ListPrice, *line, QStringLiteral("total of the list prices"));
+        sumNet = AddToTotal(sumNet, net, *line, QStringLiteral("total of the net prices"));
+        sumTotal = AddToTotal(sumTotal, total, *line, QStringLiteral("total of the list"));
         out += QString::number(line->Quantity) + Tab + oneField(line->ItemText(), tabs) + Tab +
                oneField(line->FullDescription(), tabs) + Tab + fmt::general(line->ListPrice) + Tab +
                fmt::general(net) + Tab + fmt::general(total) + Tab + CrLf;

@@ -62,8 +62,16 @@ void LomRows::Fill(TSite &site) {
 }
 
 void LomRows::ShowForSite(TSite &site) {
+    rows_.clear();
     BuildSummaryLists(site);
     Fill(site);
+    try {
+        // Every price and the total are checked before the list is shown.
+        Total();
+    } catch (...) {
+        rows_.clear();
+        throw;
+    }
 }
 
 void LomRows::appendPartRow(SummaryList &list, int index) {
@@ -137,10 +145,11 @@ QString LomRows::CellText(int row, int column) const {
 }
 
 double LomRows::Total() const {
+    const QString what = QStringLiteral("total of the list");
     double total = 0;
     for (int i = 0; i < Count(); ++i)
         if (const TLOM *line = Line(i))
-            total += line->NetExtended();
+            total = AddToTotal(total, line->NetExtended(), *line, what);
     return total;
 }
 
@@ -171,7 +180,14 @@ bool LomRows::CommitQuantity(int row, const QString &text) {
             QStringLiteral("A quantity must be a whole number from 0 to %1").arg(MaxLomQuantity));
     if (quantity == line->Quantity)
         return false;
+    const std::int32_t before = line->Quantity;
     line->Quantity = quantity;
+    try {
+        Total();
+    } catch (...) {
+        line->Quantity = before;
+        throw;
+    }
     return true;
 }
 
@@ -198,7 +214,14 @@ int LomRows::AddPart(const QString &partNumber, const QString &quantityText) {
     part.Quantity = quantity;
     part.VerticalLength = 0;
     part.LengthPriced = 0;
-    site.SumAccessories.append(partNumber, TLOM::CreateCopy(part));
+    const TLOM line = TLOM::CreateCopy(part);
+    try {
+        AddToTotal(Total(), line.NetExtended(), line, QStringLiteral("total of the list"));
+    } catch (...) {
+        site.Parts.erase(site.Parts.begin() + index);
+        throw;
+    }
+    site.SumAccessories.append(partNumber, line);
     appendPartRow(site.SumAccessories, site.SumAccessories.size() - 1);
     site.FileState = 2;
     return Count() - 1;

@@ -56,7 +56,8 @@ public:
     // lists and the site must outlive the rows.
     void Fill(TSite &site);
     // Rebuilds the design's summary lists from its parts, then fills the rows
-    // (what the window does when it opens).
+    // (what the window does when it opens). A line quantity or an amount of
+    // the list that leaves its range raises FormatError naming the part.
     void ShowForSite(TSite &site);
 
     TSite *Site() const { return site_; }
@@ -79,7 +80,8 @@ public:
     // their title in column 1; everything else empty.
     QString CellText(int row, int column) const;
 
-    // Sum of the net extended prices of all part rows, and as money.
+    // Sum of the net extended prices of all part rows, and as money. A price
+    // or a sum beyond what money holds raises FormatError naming the part.
     double Total() const;
     QString TotalText() const;
 
@@ -89,6 +91,8 @@ public:
 
     // A quantity typed into a part row: a whole number from 0 to
     // MaxLomQuantity, else ConversionError (the line keeps its quantity).
+    // A quantity that takes the line's price or the list's total beyond what
+    // money holds raises FormatError and the line keeps its quantity too.
     // Returns whether the quantity changed. Only the line changes, not the
     // design's part.
     bool CommitQuantity(int row, const QString &text);
@@ -99,7 +103,9 @@ public:
     // the end of the list; the design becomes changed. Nothing is added for a
     // quantity that rounds below 1 or a part number the catalog lacks. A text
     // that is not a number raises ConversionError; a quantity above
-    // MaxLomQuantity raises FormatError. Returns the new row, or -1.
+    // MaxLomQuantity, or one that takes the price or the list's total beyond
+    // what money holds, raises FormatError (nothing is added). Returns the
+    // new row, or -1.
     int AddPart(const QString &partNumber, const QString &quantityText);
     // The same, asking the quantity ("Part No <part number>", "Enter
     // Quantity", default "0"); nothing is added when the question is cancelled.

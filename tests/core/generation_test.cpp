@@ -472,6 +472,39 @@ TEST_F(Generation, FeederFailuresLeaveTheDesignUnchanged) {
     }
 }
 
+// A run's cable quantity, (horizontal + vertical) x dual, is worked out in 64
+// bits; outside 0 to 2147483647 the step stops with the part named and the
+// design unchanged.
+TEST_F(Generation, FeederQuantitiesOutOfRangeStopTheStep) {
+    runs();
+    GenerateFeederParts(*site, FirstOff);
+    struct Case {
+        const char *run;
+        int quantity; // -1: refused
+    } cases[] = {
+        {"E50|1073741823|0|x", 2147483646},  // (1073741823 + 0) x 2 = 2147483646: fits
+        {"E50|1073741824|0|x", -1},          // (1073741824 + 0) x 2 = 2147483648 = 2^31
+        {"E50|2000000000|2000000000|x", -1}, // (2000000000 + 2000000000) x 2 = 8000000000
+        {"E50|-150|20|x", -1},               // (-150 + 20) x 2 = -260
+    };
+    for (const auto &c : cases) {
+        site->Runs = QStringList{Q(c.run), Q(c.run)};
+        const Snapshot before = snapshot(*site);
+        if (c.quantity >= 0) {
+            GenerateFeederParts(*site, FirstOff);
+            EXPECT_EQ(quantities(Cat::Feeder), L({"E50:2147483646", "E50:2147483646"})) << c.run;
+            continue;
+        }
+        try {
+            GenerateFeederParts(*site, FirstOff);
+            ADD_FAILURE() << c.run << ": no error";
+        } catch (const FormatError &e) {
+            EXPECT_TRUE(e.message().contains(Q("part E50"))) << c.run << ": " << e.message().toStdString();
+        }
+        EXPECT_EQ(snapshot(*site), before) << c.run;
+    }
+}
+
 TEST_F(Generation, FeederNeedsAnAntennaAndARun) {
     runs();
     site->AntennaCount = 0;

@@ -9,7 +9,9 @@
 #include <QtEndian>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 using namespace vema;
 
@@ -335,6 +337,8 @@ TEST(SiteFileBytes, DamagedFilesAreRefused) {
         {"part length not a number", patch(3542 + 296, ledbl(nan))},
         {"FactoryAttachment 4", patch(3542 + 304, le32(4))},
         {"FactoryAttachment negative", patch(3542 + 304, le32(-1))},
+        {"part quantity negative", patch(3542 + 284, le32(-1))},
+        {"part quantity the lowest int32", patch(3542 + 284, le32(std::numeric_limits<qint32>::min()))},
     };
     for (const auto &c : cases) {
         try {
@@ -491,6 +495,46 @@ TEST_F(SiteFileOps, AFileThatCannotBeReadLeavesTheDesignAsItWas) {
         EXPECT_EQ(designBytesOf(*site), before);
     }
     EXPECT_FALSE(QFile::exists(site->TempFolder + QStringLiteral("~bad.tws")));
+}
+
+// The fixture is the golden two-part file with every padding and reserved
+// byte of the block and of both part records set (byte at offset i holds
+// i % 251 + 1).
+TEST_F(SiteFileOps, PaddingAndReservedBytesAreKeptThroughOpenAndSave) {
+    const QByteArray original = readFile(QStringLiteral(VEMA_TEST_DATA "/site/spare_bytes.tws"));
+    ASSERT_EQ(original.size(), 3542 + 2 * 1400);
+    using Area = SiteRecord::Area;
+    std::vector<Area> areas(std::begin(SiteRecord::SpareAreas), std::end(SiteRecord::SpareAreas));
+    for (int part : {0, 1})
+        for (Area a : {Area{277, 3}, Area{308, 4}, Area{648, 752}})
+            areas.push_back({3542 + part * 1400 + a.offset, a.size});
+    for (const Area &a : areas)
+        ASSERT_EQ(original.mid(a.offset, a.size).count('\0'), 0) << "fixture area at " << a.offset;
+
+    const QString file = writeFile(QStringLiteral("jobs/kept.tws"), original);
+    OpenSiteFile(*site, file);
+    const QString saved = tempPath(QStringLiteral("jobs/saved.tws"));
+    SaveSiteFile(*site, saved);
+    EXPECT_EQ(readFile(saved), original);
+
+    // Through a page edit's temporary copy too.
+    site->CompanyName = QStringLiteral("Edited");
+    SaveToTemp(*site);
+    RestoreFromTemp(*site);
+    const QByteArray edited = designBytesOf(*site);
+    for (const Area &a : areas)
+        EXPECT_EQ(edited.mid(a.offset, a.size), original.mid(a.offset, a.size)) << "area at " << a.offset;
+
+    // A new design writes zeros there, and so does a new part.
+    site->ResetToDefaults(0);
+    site->AddBlankPart();
+    const QByteArray fresh = designBytesOf(*site);
+    ASSERT_EQ(fresh.size(), 3542 + 1400);
+    for (const Area &a : areas) {
+        if (a.offset >= fresh.size())
+            continue;
+        EXPECT_EQ(fresh.mid(a.offset, a.size), QByteArray(a.size, '\0')) << "area at " << a.offset;
+    }
 }
 
 TEST_F(SiteFileOps, RestoreFromTempPutsBackTheSavedDesign) {

@@ -214,6 +214,16 @@ TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
     QDir().mkpath(pipeCatalog);
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipeCatalog + QStringLiteral("/M_LOM.DAT")).constData(), 0600), 0);
     const QString shippedCommon = env.folders.commonFiles;
+    // The first part record (the antenna PVW15-65N) with another quantity and list price.
+    auto antennaWith = [&](const char *name, qint32 quantity, qint64 listPrice) {
+        QByteArray b = readFile(design);
+        qToLittleEndian(quantity, b.data() + 3542 + 284);
+        qToLittleEndian(listPrice, b.data() + 3542 + 320);
+        return writeFile(QString::fromLatin1(name), b);
+    };
+    // 2147483647 x $1,000,000.00, less any discount under 99%, is far above $920,000,000,000,000.00.
+    const QString tooDear = antennaWith("dear.tws", 2147483647, Q_INT64_C(10000000000));
+    const QString negative = antennaWith("negative.tws", -3, 0);
     struct Case {
         const char *what;
         QStringList args;
@@ -242,6 +252,9 @@ TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
          QStringLiteral("The part catalog \"%1/M_LOM.DAT\" holds no parts").arg(emptyCatalog), emptyCatalog},
         {"part catalog not a file", {"export", design, output}, 1, QStringLiteral("It is not a regular file"),
          pipeCatalog},
+        {"amount out of range", {"export", tooDear, output}, 1, "part PVW15-65N"},
+        {"negative quantity", {"export", negative, output}, 1, "is not a design file or is damaged"},
+        {"show negative quantity", {"show", negative}, 1, "is not a design file or is damaged"},
     };
     const QByteArray designBytes = readFile(design);
     for (const auto &c : cases) {

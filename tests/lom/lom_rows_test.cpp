@@ -1,6 +1,9 @@
 #include "common/platform/errors.h"
+#include "planner/lom/lom_exports.h"
 #include "planner/lom/lom_rows.h"
 #include "tests/lom/lom_fixture.h"
+
+#include <vector>
 
 using namespace vema;
 
@@ -150,6 +153,127 @@ TEST_F(LomRowsTest, TypedQuantitiesChangeTheLineAndTheTotal) {
     EXPECT_TRUE(rows.CommitQuantity(1, QStringLiteral("0")));
     EXPECT_EQ(rows.TotalText(), QStringLiteral("$0.00"));
     EXPECT_FALSE(rows.CommitQuantity(0, QStringLiteral("5"))); // a title row has no quantity
+}
+
+// Line quantities and amounts are worked out in 64 bits and checked: a line
+// quantity above 2147483647 (the int32 of the part record) or an amount of
+// $920,000,000,000,000.00 or more in size stops the list with the part named.
+TEST_F(LomRowsTest, QuantitiesAndAmountsOutOfRangeStopWithThePartNamed) {
+    struct Part {
+        const char *partNumber;
+        int category;
+        std::int32_t quantity;
+        const char *listPrice;
+    };
+    enum Stop {
+        None,   // the list is shown and exported
+        Lists,  // building the summary lists stops; no list is left half built
+        Prices, // pricing the list stops; no row is shown
+        Export, // the list is shown, its spreadsheet export stops
+    };
+    struct Case {
+        const char *what;
+        const char *polarization;
+        int antennas;
+        std::vector<Part> parts;
+        Stop stop;
+        const char *named; // the part the message names, or the first line's quantity shown
+    } cases[] = {
+        // Top jumper line: 18 antennas x 2 (dual) x 59652323 = 2147483628, fits.
+        {"antenna factor x dual fits", "Dual", 18, {{"JMP-1", 71, 59652323, "0.01"}}, None, "2147483628"},
+        // 18 x 2 x 59652324 = 2147483664 > 2147483647.
+        {"antenna factor x dual x quantity", "Dual", 18, {{"JMP-1", 71, 59652324, "0.01"}}, Lists, "JMP-1"},
+        // Surge arrestor line: 1 antenna x 2 (dual) x 2147483647 = 4294967294.
+        {"dual x the largest quantity", "Dual", 1, {{"SP-1", 8, 2147483647, "0"}}, Lists, "SP-1"},
+        // Grounding kit line: 2 (dual) x 1073741824 = 2147483648 = 2^31.
+        {"dual factor x quantity", "Dual", 1, {{"GK-1", 5, 1073741824, "0"}}, Lists, "GK-1"},
+        // Two hardware parts merged into one line: 2147483647 + 1 = 2147483648.
+        {"merged lines", "Single", 1, {{"HW-1", 6, 2147483647, "0"}, {"HW-1", 6, 1, "0"}}, Lists, "HW-1"},
+        // Net extended price: 1000000 x $1,000,000,000.00 = $1,000,000,000,000,000.00.
+        {"price x quantity", "Single", 1, {{"ANT-1", 1, 1000000, "1000000000"}}, Prices, "ANT-1"},
+        // Total: 1 x $500,000,000,000,000.00 twice = $1,000,000,000,000,000.00,
+        // passed at the second line.
+        {"total of the list",
+         "Single",
+         1,
+         {{"ANT-1", 1, 1, "500000000000000"}, {"ANT-2", 1, 1, "500000000000000"}},
+         Prices,
+         "ANT-2"},
+        // Sum of the list prices: $500,000,000,000,000.00 twice, at quantity 0
+        // (the totals of the lines are $0.00).
+        {"sum of the list prices",
+         "Single",
+         1,
+         {{"ANT-1", 1, 0, "500000000000000"}, {"ANT-2", 1, 0, "500000000000000"}},
+         Export,
+         "ANT-2"},
+    };
+    const std::vector<SummaryList TSite::*> lists = {
+        &TSite::SumAntennas, &TSite::SumFeeder,      &TSite::SumRunConnectors,   &TSite::SumAntennaMounts,
+        &TSite::SumTools,    &TSite::SumAccessories, &TSite::SumWeatherproofing, &TSite::SumSurge,
+        &TSite::SumHardware, &TSite::SumGrounding,   &TSite::SumTopJumpers,      &TSite::SumBottomJumpers,
+        &TSite::SumGps};
+    for (const Case &c : cases) {
+        site->Polarization = QString::fromLatin1(c.polarization);
+        site->AntennaCount = c.antennas;
+        site->Parts.clear();
+        for (const Part &p : c.parts) {
+            auto part = std::make_unique<TPart>();
+            part->PartNumber = QString::fromLatin1(p.partNumber);
+            part->Category = p.category;
+            part->Quantity = p.quantity;
+            part->ListPrice = fmt::toCurrency(QString::fromLatin1(p.listPrice));
+            part->Owner = site.get();
+            site->Parts.push_back(std::move(part));
+        }
+        const QString named = QString::fromLatin1(c.named);
+        LomRows rows;
+        if (c.stop == None || c.stop == Export) {
+            ASSERT_NO_THROW(rows.ShowForSite(*site)) << c.what;
+        }
+        if (c.stop == None) {
+            EXPECT_EQ(rows.CellText(1, ColQty), named) << c.what;
+            EXPECT_NO_THROW(LomSpreadsheetText(rows)) << c.what;
+            continue;
+        }
+        try {
+            if (c.stop == Export)
+                LomSpreadsheetText(rows);
+            else
+                rows.ShowForSite(*site);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const FormatError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("part ") + named))
+                << c.what << ": " << e.message().toStdString();
+        }
+        if (c.stop == Lists) {
+            for (SummaryList TSite::*list : lists)
+                EXPECT_TRUE(((*site).*list).isEmpty()) << c.what;
+        }
+        if (c.stop != Export) {
+            EXPECT_EQ(rows.Count(), 0) << c.what;
+        }
+    }
+}
+
+// A typed quantity or an added part that would take the list's total past
+// what money holds is refused; the line and the design keep what they had.
+TEST_F(LomRowsTest, ChangesThatTakeTheTotalOutOfRangeAreRefused) {
+    // $1,000,000,000.00 x 999999 = $999,999,000,000,000.00, more than $920,000,000,000,000.00.
+    add(site->SumAccessories, line("BIG-1", "Costly", 1, "1000000000"));
+    site->LomLines = CatalogLines(QStringLiteral("M_LOM.DAT"),
+                                  {QStringLiteral("0|8800|BIG-2|0|Costly too|1000000000|A|0|x|x|||")});
+    LomRows rows;
+    rows.Fill(*site);
+    EXPECT_THROW(rows.CommitQuantity(1, QStringLiteral("999999")), FormatError);
+    EXPECT_EQ(site->SumAccessories[0].Quantity, 1);
+    // $1,000,000,000.00 + $700,000,000.00 (30% off) x 999999 = $700,000,300,000,000.00: fits;
+    // a second such line would make $1,399,999,600,000,000.00.
+    EXPECT_EQ(rows.AddPart(QStringLiteral("BIG-2"), QStringLiteral("999999")), 2);
+    EXPECT_THROW(rows.AddPart(QStringLiteral("BIG-2"), QStringLiteral("999999")), FormatError);
+    EXPECT_EQ(site->Parts.size(), 1u);
+    EXPECT_EQ(site->SumAccessories.size(), 2);
+    EXPECT_EQ(rows.Count(), 3);
 }
 
 TEST_F(LomRowsTest, TextsUnderTheList) {
