@@ -558,16 +558,16 @@ void GenerateGroundingParts(TSite &site, const QString &kitType, const QString &
         const QString size = sizeText(feeder.CableSize);
         OptionList items;
         site.ListGroundingKits(items, size, wireLength, kitType);
-        const OptionItem *item = nullptr;
-        if (lugIndex >= 0 && lugIndex < items.count())
-            item = &items[static_cast<size_t>(lugIndex)];
-        else if (!items.empty())
-            item = &items.front();
-        if (!item || item->partNumber().isEmpty())
+        if (items.empty() || items.front().partNumber().isEmpty())
             throw CatalogError(
                 QStringLiteral("%1 has no grounding kit of type %2 with a %3 wire for a %4 inch cable.")
                     .arg(site.GroundLines.name(), kitType, wireLength, size));
-        NewPart kit = catalogPart(site, item->partNumber(), {}, Cat::GroundingKit, feeder.GroundKitCount());
+        // The lug of the chosen kind from its own column; the first lug offered
+        // when the kit has none of that kind.
+        QString lug = site.GroundingLug(size, wireLength, kitType, lugIndex);
+        if (lug.isEmpty())
+            lug = items.front().partNumber();
+        NewPart kit = catalogPart(site, lug, {}, Cat::GroundingKit, feeder.GroundKitCount());
         kit.verticalLength = fmt::toInt(wireLength);
         plan.parts.push_back(kit);
     }

@@ -59,9 +59,10 @@ void AddAntennaEntryItem(TSite &site, int category, double cableSize);
 void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int horizontal);
 
 // Grounding kits (category 5) for all runs: kit `kitType` with a wire of
-// `wireLength` (inches, millimetres in a metric design) and lug `lugIndex`
-// (0 factory one-hole, 1 factory two-hole, 2 field one-hole, 3 field two-hole;
-// the first lug offered when the kit has no such lug).
+// `wireLength` (inches, millimetres in a metric design) and the lug of kind
+// `lugIndex` (0 factory one-hole, 1 factory two-hole, 2 field one-hole, 3
+// field two-hole), the part number of that kind's own GROUND.DAT column
+// (TSite::GroundingLug); the first lug offered when the kit has no such lug.
 void GenerateGroundingParts(TSite &site, const QString &kitType, const QString &wireLength, int lugIndex);
 
 // Weatherproofing kits (category 12) for all runs: cold-shrink kits by cable

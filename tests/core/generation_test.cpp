@@ -78,6 +78,7 @@ QStringList partCatalog() {
         lom("H7", "Pre-punched kit", "11.00", 6),
         lom("G1", "Grounding kit factory one hole", "30.00", 5),
         lom("G2", "Grounding kit factory two hole", "31.00", 5),
+        lom("G3", "Grounding kit field one hole", "31.50", 5),
         lom("G4", "Grounding kit field two hole", "32.00", 5),
         lom("WKE", "Cold shrink kit E", "20.00", 12),
         lom("WKF", "Cold shrink kit F", "20.00", 12),
@@ -132,8 +133,9 @@ QStringList hardwareCatalog() {
 
 QStringList groundCatalog() {
     return {
-        Q("0.875|1|EARTHWELL Kit|24|610|G1|G2||G4"),
-        Q("0.875|1|EARTHWELL Kit|36|915|G2|G2|G2|G2"),
+        Q("0.875|1|EARTHWELL Kit|24|610|G1|G2||G4"),   // no field one-hole lug
+        Q("0.875|1|EARTHWELL Kit|36|915|G2|G2|G2|G2"), // one lug part for every kind
+        Q("0.875|1|EARTHWELL Kit|30|762||G2|G3|G4"),   // no factory one-hole lug
     };
 }
 
@@ -701,15 +703,27 @@ TEST_F(Generation, GroundingKitsPerRun) {
     site->Polarization = Q("Single");
     runs("E50|150|20|c");
     GenerateFeederParts(*site, NeitherOff);
+    // Lug kinds: 0 factory one-hole, 1 factory two-hole, 2 field one-hole, 3 field
+    // two-hole, each the GROUND.DAT column 5 + kind of the kit's line.
     struct Case {
         int lug;
         const char *wire;
         const char *part;
         int quantity;
     } cases[] = {
-        {0, "24", "G1", 5}, {1, "24", "G2", 5},  {2, "24", "G4", 5}, // the empty field lug is skipped
-        {3, "24", "G1", 5}, {-1, "24", "G1", 5},                     // no such lug: the first
+        // G1|G2||G4: no field one-hole lug.
+        {0, "24", "G1", 5},
+        {1, "24", "G2", 5},
+        {2, "24", "G1", 5},  // its column is empty: the first lug offered
+        {3, "24", "G4", 5},  // its own column, after the empty one
+        {-1, "24", "G1", 5}, // no such kind: the first lug offered
         {2, "36", "G2", 5},
+        // |G2|G3|G4: no factory one-hole lug; every later kind keeps its own column.
+        {0, "30", "G2", 5}, // the first lug offered
+        {1, "30", "G2", 5},
+        {2, "30", "G3", 5},
+        {3, "30", "G4", 5},
+        {3, "762", "G4", 5}, // the wire length in millimetres
     };
     for (const auto &c : cases) {
         site->RemoveParts(Cat::GroundingKit);
