@@ -30,6 +30,7 @@ struct NewPart {
     QString descriptionSuffix;
     std::optional<double> cableSize;
     bool pricePerMetre = false; // a feeder in a metric design: the price per foot becomes per metre
+    bool notInCatalog = false;  // reported and left out when the plan is carried out
 };
 
 // What a generator will do to the design: the categories it removes, the
@@ -44,19 +45,12 @@ bool isNoTopJumper(const TSite &site) {
     return site.JumperUsed == 1 || site.JumperUsed == 3;
 }
 
-// The check AddPart makes, made before the design changes.
-void requireInCatalog(const TSite &site, const QString &partNumber, const QString &description,
-                      int category) {
-    if (!partNumber.isEmpty() && FindCatalogLine(partNumber, site.CatalogForCategory(category)))
-        return;
-    throw CatalogError(QStringLiteral("Part Number - ") + partNumber + QStringLiteral(" - ") + description +
-                       QStringLiteral(" not found in the ") + site.CatalogForCategory(category).name());
-}
-
+// A part of the plan. A part number the catalog of its category lacks is
+// found here, before the design changes, and left out of the step.
 NewPart catalogPart(const TSite &site, const QString &partNumber, const QString &description, int category,
                     int quantity) {
-    requireInCatalog(site, partNumber, description, category);
     NewPart p;
+    p.notInCatalog = !FindPartLine(site.CatalogForCategory(category), partNumber).has_value();
     p.partNumber = partNumber;
     p.description = description;
     p.category = category;
@@ -156,11 +150,7 @@ NewPart planRunConnectorItem(const TSite &site, const QString &partNumber, int a
 
 // Adds one planned part to the design.
 void addPart(TSite &site, const NewPart &n) {
-    const int index = site.AddPart(n.partNumber, n.description, n.category);
-    if (index < 0)
-        throw CatalogError(QStringLiteral("Part Number - ") + n.partNumber + QStringLiteral(" - ") +
-                           n.description + QStringLiteral(" not found in the M_LOM.DAT"));
-    TPart &p = site.Part(index);
+    TPart &p = site.Part(site.AddPart(n.partNumber, n.description, n.category));
     if (n.verticalLength)
         p.VerticalLength = *n.verticalLength;
     if (n.horizontalLength)
@@ -178,6 +168,7 @@ void addPart(TSite &site, const NewPart &n) {
 }
 
 // Carries out a plan; the design is put back as it was when anything fails.
+// A part the catalog lacks is reported in its turn and left out.
 void apply(TSite &site, const Plan &plan) {
     GenerationStep step(site);
     if (plan.runs)
@@ -188,8 +179,12 @@ void apply(TSite &site, const Plan &plan) {
         site.BottomConnectorRuns = *plan.bottomConnectorRuns;
     for (int category : plan.removeCategories)
         site.RemoveParts(category);
-    for (const NewPart &p : plan.parts)
-        addPart(site, p);
+    for (const NewPart &p : plan.parts) {
+        if (p.notInCatalog)
+            ReportPartNotFound(p.partNumber, p.description);
+        else
+            addPart(site, p);
+    }
     step.Commit();
 }
 

@@ -241,6 +241,24 @@ protected:
             out << QStringLiteral("%1:%2").arg(p->PartNumber).arg(p->Quantity);
         return out;
     }
+    // part number:quantity of every part of the design, in order.
+    QStringList allQuantities() const {
+        QStringList out;
+        for (const auto &p : site->Parts)
+            out << QStringLiteral("%1:%2").arg(p->PartNumber).arg(p->Quantity);
+        return out;
+    }
+    // The part catalog without the lines of `partNumber`.
+    static CatalogLines partCatalogWithout(const char *partNumber) {
+        QStringList lines = partCatalog();
+        lines.removeIf(
+            [&](const QString &l) { return l.contains(QStringLiteral("|%1|").arg(Q(partNumber))); });
+        return CatalogLines(Q("M_LOM.DAT"), lines);
+    }
+    // The message AddPart shows for a part number its catalog lacks.
+    static QString notFound(const QString &partNumber) {
+        return QStringLiteral("Part Number - %1 -  not found in the M_LOM.DAT").arg(partNumber);
+    }
     void setting(const char *key, const char *value) {
         site->Defaults().NewSettings.setValue(Q(key), Q(value));
     }
@@ -445,7 +463,6 @@ TEST_F(Generation, FeederFailuresLeaveTheDesignUnchanged) {
         {"cable without factory connector item", [](TSite &s) { s.Runs[0] = Q("E99|150|20|x"); }, false},
         {"length not whole", [](TSite &s) { s.Runs[1] = Q("E50|12.5|20|x"); }, true},
         {"length empty", [](TSite &s) { s.Runs[1] = Q("E50||20|x"); }, true},
-        {"top connector not in the catalog", [](TSite &s) { s.TopConnectorRuns[1] = Q("t|CT77"); }, false},
         {"no bottom connector chosen", [](TSite &s) { s.BottomConnectorRuns[0] = Q("|"); }, false},
         {"antenna kit missing",
          [](TSite &s) {
@@ -853,16 +870,60 @@ TEST_F(Weatherproofing, Cases) {
     }
 }
 
-TEST_F(Weatherproofing, AKitMissingFromThePartCatalogChangesNothing) {
-    design(L({"E50|1|0|a"}), "Dual", true, nullptr);
-    site->LomLines = CatalogLines(Q("M_LOM.DAT"), [] {
-        QStringList l = partCatalog();
-        l.removeIf([](const QString &s) { return s.contains(QLatin1String("|WKE|")); });
-        return l;
-    }());
-    const Snapshot before = snapshot(*site);
-    EXPECT_THROW(GenerateWeatherproofingParts(*site, true), CatalogError);
-    EXPECT_EQ(snapshot(*site), before);
+TEST_F(Weatherproofing, AKitMissingFromThePartCatalogIsReportedAndLeftOut) {
+    design(L({"E50|1|0|a"}), "Dual", true, "SA-INT");
+    site->LomLines = partCatalogWithout("WKE");
+    prompt.expectMessage(notFound(Q("WKE")));
+    GenerateWeatherproofingParts(*site, true);
+    // The top connector's kit is left out; the arrestor's is made.
+    EXPECT_EQ(quantities(Cat::WeatherproofingKit), L({"WKI:2"}));
+}
+
+// --- Part numbers the part catalog lacks ------------------------------------------------
+
+// Each item whose part number the catalog of its category lacks is reported
+// with AddPart's message and left out; the rest of the step is made.
+TEST_F(Generation, APartNumberTheCatalogLacksIsReportedAndLeftOut) {
+    // Each step starts from two dual antennas with runs of 150 ft up and 20 ft across.
+    const QStringList design = L({"ANT1:0", "E50:340", "E50:340", "CT50:2", "CT50:2", "CB50:2", "CB50:2"});
+    struct Case {
+        const char *what;
+        std::function<void(TSite &)> change; // made before the step
+        std::function<void(TSite &)> step;
+        QStringList reported; // part numbers, in the order the step meets them
+        QStringList parts;    // the design's parts afterwards
+    } cases[] = {
+        {"the top connector of one run", [](TSite &s) { s.TopConnectorRuns[1] = Q("t|CT77"); },
+         [](TSite &s) { GenerateFeederParts(s, FirstOff); }, L({"CT77"}),
+         L({"ANT1:0", "E50:340", "FCI50:2", "E50:340", "FCI50:2", "CT50:2", "CB50:2", "CB50:2"})},
+        {"the factory connector items", [](TSite &s) { s.LomLines = partCatalogWithout("FCI50"); },
+         [](TSite &s) { GenerateFeederParts(s, BothOff); }, L({"FCI50", "FCI50"}), design},
+        // Grips every 60 ft on 150 ft: the kit and RoundUp(150 / 60) - 1 = 2 grips per cable.
+        {"the hoisting grips beyond the kit's",
+         [](TSite &s) {
+             s.Defaults().NewSettings.setValue(Q("cboHoisting"), Q("60"));
+             s.LomLines = partCatalogWithout("H4");
+         },
+         [](TSite &s) { GenerateHardwareParts(s, Q("9"), 0, 0); }, L({"H4", "H4"}),
+         design + L({"H9:2", "H9:2"})},
+        {"the grounding kits", [](TSite &s) { s.LomLines = partCatalogWithout("G1"); },
+         [](TSite &s) { GenerateGroundingParts(s, Q("1"), Q("24"), 0); }, L({"G1", "G1"}), design},
+    };
+    for (const auto &c : cases) {
+        site->LomLines = CatalogLines(Q("M_LOM.DAT"), partCatalog());
+        site->RemoveParts(0);
+        site->AddPart(Q("ANT1"), {}, Cat::Antenna);
+        runs();
+        GenerateFeederParts(*site, NeitherOff);
+        ASSERT_EQ(allQuantities(), design);
+        c.change(*site);
+        for (const QString &partNumber : c.reported)
+            prompt.expectMessage(notFound(partNumber));
+        EXPECT_NO_THROW(c.step(*site)) << c.what;
+        EXPECT_EQ(allQuantities(), c.parts) << c.what;
+        EXPECT_TRUE(prompt.allAnswered()) << c.what;
+        EXPECT_TRUE(prompt.unexpected().isEmpty()) << c.what;
+    }
 }
 
 // --- Summary lists -----------------------------------------------------------------
