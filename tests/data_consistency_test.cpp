@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -139,6 +140,33 @@ QStringList columnValues(const CatalogLines &lines, int column) {
     for (int i = 0; i < lines.size(); ++i)
         if (!out.contains(lines[i].fieldString(column)))
             out << lines[i].fieldString(column);
+    return out;
+}
+
+// The jumper assemblies whose M_LOM.DAT line is not their JUMPERLOM.DAT line.
+// A part read back from a design takes its frequencies, discount class and
+// customer code from the last M_LOM.DAT line of its part number, so every
+// assembly a jumper page or the GPS page orders is listed there with the same
+// columns, or a reopened design would price it differently.
+QStringList jumpersOutOfStep(const CatalogLines &lom, const CatalogLines &jumperLom) {
+    QStringList out;
+    for (int i = 0; i < jumperLom.size(); ++i) {
+        const CatalogLine jumper = jumperLom[i];
+        std::optional<CatalogLine> last;
+        for (int k = 0; k < lom.size(); ++k)
+            if (lom[k].field(2) == jumper.field(2))
+                last = lom[k];
+        if (!last) {
+            out << jumper.fieldString(2) + S(": not in M_LOM.DAT");
+            continue;
+        }
+        for (int col = 0; col < std::max(jumper.fieldCount(), last->fieldCount()); ++col)
+            if (last->field(col) != jumper.field(col))
+                out << S("%1: column %2 is \"%3\" in M_LOM.DAT, \"%4\" in JUMPERLOM.DAT")
+                           .arg(jumper.fieldString(2))
+                           .arg(col)
+                           .arg(last->fieldString(col), jumper.fieldString(col));
+    }
     return out;
 }
 
@@ -366,6 +394,43 @@ TEST(CrossReferences, EveryNamedPartIsInItsCatalogWithItsCategory) {
         ASSERT_TRUE(part) << str(j.fieldString(2)) << " not in JUMPERLOM.DAT";
         EXPECT_EQ(part->field(7).toInt(), top ? 71 : 72) << str(j.fieldString(2));
         EXPECT_EQ(str(part->fieldString(4)), str(j.fieldString(4)));
+    }
+}
+
+TEST(CrossReferences, EveryJumperAssemblyIsInM_LomAsInJumperLom) {
+    const Catalogs &c = data().cat;
+    EXPECT_EQ(jumpersOutOfStep(c.LomLines, c.JumperLomLines), QStringList()) << "shipped data";
+
+    // The check finds each way a copy can drift apart.
+    struct Case {
+        const char *what;
+        std::function<void(QStringList &)> breakLom;
+        const char *reported;
+    } cases[] = {
+        {"stocked assembly missing",
+         [](QStringList &l) { l.removeIf([](const QString &t) { return t.contains(S("|TJN-A-6|")); }); },
+         "TJN-A-6: not in M_LOM.DAT"},
+        {"another discount class",
+         [](QStringList &l) {
+             for (QString &t : l)
+                 if (t.contains(S("|TJN-A-2M5|")))
+                     t.replace(S("|D|71|x|"), S("|C|71|x|"));
+         },
+         "TJN-A-2M5: column 6 is \"C\""},
+        {"a later line with another customer code",
+         [](QStringList &l) {
+             QStringList fields = SplitFields(l.filter(S("|BJN-B-M|")).first());
+             fields[8] = S("VX-J0001");
+             l << fields.join(QLatin1Char('|'));
+         },
+         "BJN-B-M: column 8 is \"VX-J0001\""},
+    };
+    for (const Case &k : cases) {
+        QStringList lom = c.LomLines.texts();
+        k.breakLom(lom);
+        const QStringList found = jumpersOutOfStep(CatalogLines(S("M_LOM.DAT"), lom), c.JumperLomLines);
+        ASSERT_EQ(found.size(), 1) << k.what << ": " << str(found.join(S("; ")));
+        EXPECT_TRUE(found.first().startsWith(S(k.reported))) << k.what << ": " << str(found.first());
     }
 }
 

@@ -30,6 +30,7 @@ struct NewPart {
     QString descriptionSuffix;
     std::optional<double> cableSize;
     bool pricePerMetre = false; // a feeder in a metric design: the price per foot becomes per metre
+    bool notInCatalog = false;  // reported and left out when the plan is carried out
 };
 
 // What a generator will do to the design: the categories it removes, the
@@ -44,21 +45,14 @@ bool isNoTopJumper(const TSite &site) {
     return site.JumperUsed == 1 || site.JumperUsed == 3;
 }
 
-// The check AddPart makes, made before the design changes.
-void requireInCatalog(const TSite &site, const QString &partNumber, const QString &description,
-                      int category) {
-    if (!partNumber.isEmpty() && FindCatalogLine(partNumber, site.CatalogForCategory(category)))
-        return;
-    throw CatalogError(QStringLiteral("Part Number - ") + partNumber + QStringLiteral(" - ") + description +
-                       QStringLiteral(" not found in the ") + site.CatalogForCategory(category).name());
-}
-
-// A part to add; its quantity is worked out in 64 bits by the callers and
-// checked here (0 to MaxQuantity).
+// A part of the plan. A part number the catalog of its category lacks is
+// found here, before the design changes, and left out of the step. Its
+// quantity is worked out in 64 bits by the callers and checked here (0 to
+// MaxQuantity).
 NewPart catalogPart(const TSite &site, const QString &partNumber, const QString &description, int category,
                     std::int64_t quantity) {
-    requireInCatalog(site, partNumber, description, category);
     NewPart p;
+    p.notInCatalog = !FindPartLine(site.CatalogForCategory(category), partNumber).has_value();
     p.partNumber = partNumber;
     p.description = description;
     p.category = category;
@@ -158,11 +152,7 @@ NewPart planRunConnectorItem(const TSite &site, const QString &partNumber, int a
 
 // Adds one planned part to the design.
 void addPart(TSite &site, const NewPart &n) {
-    const int index = site.AddPart(n.partNumber, n.description, n.category);
-    if (index < 0)
-        throw CatalogError(QStringLiteral("Part Number - ") + n.partNumber + QStringLiteral(" - ") +
-                           n.description + QStringLiteral(" not found in the M_LOM.DAT"));
-    TPart &p = site.Part(index);
+    TPart &p = site.Part(site.AddPart(n.partNumber, n.description, n.category));
     if (n.verticalLength)
         p.VerticalLength = *n.verticalLength;
     if (n.horizontalLength)
@@ -180,6 +170,7 @@ void addPart(TSite &site, const NewPart &n) {
 }
 
 // Carries out a plan; the design is put back as it was when anything fails.
+// A part the catalog lacks is reported in its turn and left out.
 void apply(TSite &site, const Plan &plan) {
     GenerationStep step(site);
     if (plan.runs)
@@ -190,8 +181,12 @@ void apply(TSite &site, const Plan &plan) {
         site.BottomConnectorRuns = *plan.bottomConnectorRuns;
     for (int category : plan.removeCategories)
         site.RemoveParts(category);
-    for (const NewPart &p : plan.parts)
-        addPart(site, p);
+    for (const NewPart &p : plan.parts) {
+        if (p.notInCatalog)
+            ReportPartNotFound(p.partNumber, p.description);
+        else
+            addPart(site, p);
+    }
     step.Commit();
 }
 
@@ -564,16 +559,16 @@ void GenerateGroundingParts(TSite &site, const QString &kitType, const QString &
         const QString size = sizeText(feeder.CableSize);
         OptionList items;
         site.ListGroundingKits(items, size, wireLength, kitType);
-        const OptionItem *item = nullptr;
-        if (lugIndex >= 0 && lugIndex < items.count())
-            item = &items[static_cast<size_t>(lugIndex)];
-        else if (!items.empty())
-            item = &items.front();
-        if (!item || item->partNumber().isEmpty())
+        if (items.empty() || items.front().partNumber().isEmpty())
             throw CatalogError(
                 QStringLiteral("%1 has no grounding kit of type %2 with a %3 wire for a %4 inch cable.")
                     .arg(site.GroundLines.name(), kitType, wireLength, size));
-        NewPart kit = catalogPart(site, item->partNumber(), {}, Cat::GroundingKit, feeder.GroundKitCount());
+        // The lug of the chosen kind from its own column; the first lug offered
+        // when the kit has none of that kind.
+        QString lug = site.GroundingLug(size, wireLength, kitType, lugIndex);
+        if (lug.isEmpty())
+            lug = items.front().partNumber();
+        NewPart kit = catalogPart(site, lug, {}, Cat::GroundingKit, feeder.GroundKitCount());
         kit.verticalLength = fmt::toInt(wireLength);
         plan.parts.push_back(kit);
     }

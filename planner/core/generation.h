@@ -7,15 +7,22 @@
 //
 // Every generator first works out all the parts it will make, from the run
 // lists, the catalogs and the settings, without touching the design. Only when
-// everything was found does it remove and add parts. A catalog item that is
-// missing (a feeder, hardware item, kit or part number the catalogs do not
-// hold) or a catalog value that is not the number it must be raises
+// everything was found does it remove and add parts.
+//
+// A part number that the price catalog of its category (M_LOM.DAT, or
+// JUMPERLOM.DAT for jumpers) lacks is reported as AddPart reports it ("Part
+// Number - <pn> - <description> not found in the M_LOM.DAT") and that one
+// item is left out; the rest of the step is made.
+//
+// An option catalog with nothing to take (a feeder cable KORAX.DAT lacks, no
+// hardware item of a type, no lug of a grounding kit, an empty kit or item
+// column) or a catalog value that is not the number it must be raises
 // CatalogError; a run length, wire length or type code that is not a whole
 // number raises ConversionError; a quantity that would leave 0 to
 // MaxQuantity (worked out in 64 bits) raises FormatError naming the part.
-// Either way the design is left exactly as it was before the call. Should adding the parts fail after all
-// (the part limit, a price column that is not a number), the design is put
-// back as it was before the call too.
+// Either way the design is left exactly as it was before the call. Should
+// adding the parts fail after all (the part limit, a price column that is not
+// a number), the design is put back as it was before the call too.
 #include "planner/core/site.h"
 
 #include <QString>
@@ -60,9 +67,10 @@ void AddAntennaEntryItem(TSite &site, int category, double cableSize);
 void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int horizontal);
 
 // Grounding kits (category 5) for all runs: kit `kitType` with a wire of
-// `wireLength` (inches, millimetres in a metric design) and lug `lugIndex`
-// (0 factory one-hole, 1 factory two-hole, 2 field one-hole, 3 field two-hole;
-// the first lug offered when the kit has no such lug).
+// `wireLength` (inches, millimetres in a metric design) and the lug of kind
+// `lugIndex` (0 factory one-hole, 1 factory two-hole, 2 field one-hole, 3
+// field two-hole), the part number of that kind's own GROUND.DAT column
+// (TSite::GroundingLug); the first lug offered when the kit has no such lug.
 void GenerateGroundingParts(TSite &site, const QString &kitType, const QString &wireLength, int lugIndex);
 
 // Weatherproofing kits (category 12) for all runs: cold-shrink kits by cable

@@ -58,8 +58,21 @@ fmt::Currency catalogPrice(const QString &text, const CatalogLines &catalog, con
                               .arg(column));
 }
 
-// The first line whose third field, followed by a "|", is the part number.
-std::optional<CatalogLine> findPartLine(const CatalogLines &catalog, const QString &partNumber) {
+// The frequencies, discount class and customer code of a catalog line, as a
+// part read back takes them: an empty or unreadable frequency takes the
+// widest window.
+void takeCatalogValues(TPart &part, const CatalogLine &line) {
+    if (!fmt::tryToFloat(line.fieldString(0), part.MinFrequency))
+        part.MinFrequency = 0.5;
+    if (!fmt::tryToFloat(line.fieldString(1), part.MaxFrequency))
+        part.MaxFrequency = 8800;
+    part.DiscountClass = line.fieldString(6);
+    part.CustomerCode = line.fieldString(8);
+}
+
+} // namespace
+
+std::optional<CatalogLine> FindPartLine(const CatalogLines &catalog, const QString &partNumber) {
     const int first = catalog.indexOf(2, partNumber);
     if (first < 0)
         return std::nullopt;
@@ -70,6 +83,8 @@ std::optional<CatalogLine> findPartLine(const CatalogLines &catalog, const QStri
     }
     return std::nullopt;
 }
+
+namespace {
 
 QString largestAmount() {
     return fmt::money(fmt::Currency::MaxAmount);
@@ -92,17 +107,21 @@ double checkedAmount(double amount, const TPart &part, const char *what) {
 
 } // namespace
 
+void ReportPartNotFound(const QString &partNumber, const QString &description) {
+    platform::prompt().message(platform::MsgKind::Plain, QStringLiteral("Part Number - ") + partNumber +
+                                                             QStringLiteral(" - ") + description +
+                                                             QStringLiteral(" not found in the M_LOM.DAT"));
+}
+
 // --- Making parts -----------------------------------------------------------------
 
 TPart TPart::CreateFromCatalog(const CatalogLines &catalog, int category, const QString &description,
                                const QString &partNumber, TSite *owner) {
     TPart part;
     part.Owner = owner;
-    const std::optional<CatalogLine> found = findPartLine(catalog, partNumber);
+    const std::optional<CatalogLine> found = FindPartLine(catalog, partNumber);
     if (!found) {
-        platform::prompt().message(platform::MsgKind::Plain,
-                                   QStringLiteral("Part Number - ") + partNumber + QStringLiteral(" - ") +
-                                       description + QStringLiteral(" not found in the M_LOM.DAT"));
+        ReportPartNotFound(partNumber, description);
         return part;
     }
     const CatalogLine &line = *found;
@@ -148,16 +167,17 @@ void TPart::RebuildCatalogValues() {
     CustomerCode.clear();
     if (!Owner)
         return;
-    const std::optional<CatalogLine> line = Owner->LastLomLine(PartNumber);
-    if (!line)
+    if (const std::optional<CatalogLine> line = Owner->LastLomLine(PartNumber)) {
+        takeCatalogValues(*this, *line);
         return;
-    // An empty or unreadable frequency takes the widest window.
-    if (!fmt::tryToFloat(line->fieldString(0), MinFrequency))
-        MinFrequency = 0.5;
-    if (!fmt::tryToFloat(line->fieldString(1), MaxFrequency))
-        MaxFrequency = 8800;
-    DiscountClass = line->fieldString(6);
-    CustomerCode = line->fieldString(8);
+    }
+    // A part M_LOM.DAT lacks was made from the catalog of its category: its
+    // values come from there, as when it was added.
+    const CatalogLines &own = Owner->CatalogForCategory(Category);
+    if (&own == &Owner->LomLines)
+        return;
+    if (const std::optional<CatalogLine> line = FindPartLine(own, PartNumber))
+        takeCatalogValues(*this, *line);
 }
 
 void TPart::RebuildAfterRead() {

@@ -25,6 +25,7 @@
 namespace vema {
 
 class TSite;
+class CatalogLine;
 class CatalogLines;
 
 // Widths of the fixed-width text fields of the design file.
@@ -47,6 +48,15 @@ constexpr std::int64_t MaxQuantity = std::numeric_limits<std::int32_t>::max();
 // Outside 0 to MaxQuantity it raises FormatError naming the part and the
 // quantity it would have had.
 std::int32_t CheckedQuantity(std::int64_t quantity, const QString &partNumber);
+
+// The line a part is made from: the first line of `catalog` whose column 2,
+// followed by a "|", is `partNumber`; nullopt when there is none.
+std::optional<CatalogLine> FindPartLine(const CatalogLines &catalog, const QString &partNumber);
+
+// Tells the user that the catalog has no line for a part: "Part Number -
+// <partNumber> - <description> not found in the M_LOM.DAT" (the same words
+// whichever catalog was searched).
+void ReportPartNotFound(const QString &partNumber, const QString &description);
 
 // Offsets of the fields in the 1400-byte part record.
 namespace PartRecord {
@@ -126,8 +136,11 @@ public:
 
     // After the stored fields were read from a record: the frequencies,
     // discount class and customer code from M_LOM.DAT (the last line with the
-    // part number wins; a part the catalog lacks gets 0, 0 and empty texts),
-    // then the owner's run lists get this part's line (categories 3, 41, 42).
+    // part number wins). A part M_LOM.DAT lacks takes them from the line it
+    // was made from in the catalog of its category (JUMPERLOM.DAT for jumpers,
+    // ANTDBS.DAT for another maker's antenna), so a reopened design prices
+    // every part as before; a part neither holds gets 0, 0 and empty texts.
+    // Then the owner's run lists get this part's line (categories 3, 41, 42).
     void RebuildAfterRead();
     // Only the catalog values of RebuildAfterRead.
     void RebuildCatalogValues();

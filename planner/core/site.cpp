@@ -436,22 +436,36 @@ void TSite::ListHardware(OptionList &items, const QString &itemType, const QStri
     }
 }
 
+namespace {
+
+// GROUND.DAT: the lug part numbers are in columns 5 to 8, one per lug kind.
+constexpr int FirstLugColumn = 5;
+constexpr int LugKindCount = 4;
+
+// A GROUND.DAT line of the kit for a cable size, kit type and wire length
+// (inches or millimetres); a line without the four lug columns is passed over.
+bool isGroundingKitLine(const CatalogLine &line, const QString &cableSize, const QString &wireLength,
+                        const QString &kitType) {
+    return line.field(0) == cableSize && line.hasField(FirstLugColumn + LugKindCount - 1) &&
+           line.field(1) == kitType && (line.field(3) == wireLength || line.field(4) == wireLength);
+}
+
+} // namespace
+
 void TSite::ListGroundingKits(OptionList &items, const QString &cableSize, const QString &wireLength,
                               const QString &kitType) const {
-    static const char *const lugLabels[] = {"Factory One Hole Lug", "Factory Two Hole Lug",
-                                            "Field One Hole Lug", "Field Two Hole Lug"};
+    static const char *const lugLabels[LugKindCount] = {"Factory One Hole Lug", "Factory Two Hole Lug",
+                                                        "Field One Hole Lug", "Field Two Hole Lug"};
     for (int i = 0; i < GroundLines.size(); ++i) {
         const CatalogLine line = GroundLines.at(i);
         if (line.field(0) != cableSize)
             continue;
         if (!wireLength.isEmpty()) {
-            if (!line.hasField(8) || line.field(1) != kitType)
+            if (!isGroundingKitLine(line, cableSize, wireLength, kitType))
                 continue;
-            if (line.field(3) != wireLength && line.field(4) != wireLength)
-                continue;
-            for (int c = 5; c <= 8; ++c)
-                if (!line.field(c).isEmpty())
-                    items.add(QString::fromLatin1(lugLabels[c - 5]), line.fieldString(c));
+            for (int kind = 0; kind < LugKindCount; ++kind)
+                if (!line.field(FirstLugColumn + kind).isEmpty())
+                    items.add(QString::fromLatin1(lugLabels[kind]), line.fieldString(FirstLugColumn + kind));
         } else if (!kitType.isEmpty()) {
             const int column = Units == 1 ? 4 : 3;
             if (!line.hasField(column) || line.field(1) != kitType)
@@ -465,6 +479,19 @@ void TSite::ListGroundingKits(OptionList &items, const QString &cableSize, const
                 items.add(name);
         }
     }
+}
+
+QString TSite::GroundingLug(const QString &cableSize, const QString &wireLength, const QString &kitType,
+                            int lugKind) const {
+    if (lugKind < 0 || lugKind >= LugKindCount || wireLength.isEmpty())
+        return {};
+    for (int i = 0; i < GroundLines.size(); ++i) {
+        const CatalogLine line = GroundLines.at(i);
+        if (isGroundingKitLine(line, cableSize, wireLength, kitType) &&
+            !line.field(FirstLugColumn + lugKind).isEmpty())
+            return line.fieldString(FirstLugColumn + lugKind);
+    }
+    return {};
 }
 
 QString TSite::FindWeatherKit(const QString &size, const QString &letter, bool integrated, int column) const {

@@ -249,6 +249,13 @@ public:
     // with neither: the kit type names for the size.
     void ListGroundingKits(OptionList &items, const QString &cableSize, const QString &wireLength = {},
                            const QString &kitType = {}) const;
+    // The lug part number of `lugKind` (0 factory one-hole, 1 factory two-hole,
+    // 2 field one-hole, 3 field two-hole: GROUND.DAT columns 5 to 8) on the
+    // first line of the kit (size, kit type, wire length as ListGroundingKits
+    // matches them) whose column of that kind is not empty; "" when no line
+    // has one, the kind is none of the four or the wire length is empty.
+    QString GroundingLug(const QString &cableSize, const QString &wireLength, const QString &kitType,
+                         int lugKind) const;
     // Appends "Cold Shrink Kit" and "Traditional Kit (Butyl Tape)", or the
     // latter alone, by the kits WEATHER.DAT has for the runs.
     void ListWeatherproofingKits(OptionList &items) const;

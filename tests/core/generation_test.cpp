@@ -78,6 +78,7 @@ QStringList partCatalog() {
         lom("H7", "Pre-punched kit", "11.00", 6),
         lom("G1", "Grounding kit factory one hole", "30.00", 5),
         lom("G2", "Grounding kit factory two hole", "31.00", 5),
+        lom("G3", "Grounding kit field one hole", "31.50", 5),
         lom("G4", "Grounding kit field two hole", "32.00", 5),
         lom("WKE", "Cold shrink kit E", "20.00", 12),
         lom("WKF", "Cold shrink kit F", "20.00", 12),
@@ -132,8 +133,9 @@ QStringList hardwareCatalog() {
 
 QStringList groundCatalog() {
     return {
-        Q("0.875|1|EARTHWELL Kit|24|610|G1|G2||G4"),
-        Q("0.875|1|EARTHWELL Kit|36|915|G2|G2|G2|G2"),
+        Q("0.875|1|EARTHWELL Kit|24|610|G1|G2||G4"),   // no field one-hole lug
+        Q("0.875|1|EARTHWELL Kit|36|915|G2|G2|G2|G2"), // one lug part for every kind
+        Q("0.875|1|EARTHWELL Kit|30|762||G2|G3|G4"),   // no factory one-hole lug
     };
 }
 
@@ -238,6 +240,24 @@ protected:
         for (const TPart *p : parts(category))
             out << QStringLiteral("%1:%2").arg(p->PartNumber).arg(p->Quantity);
         return out;
+    }
+    // part number:quantity of every part of the design, in order.
+    QStringList allQuantities() const {
+        QStringList out;
+        for (const auto &p : site->Parts)
+            out << QStringLiteral("%1:%2").arg(p->PartNumber).arg(p->Quantity);
+        return out;
+    }
+    // The part catalog without the lines of `partNumber`.
+    static CatalogLines partCatalogWithout(const char *partNumber) {
+        QStringList lines = partCatalog();
+        lines.removeIf(
+            [&](const QString &l) { return l.contains(QStringLiteral("|%1|").arg(Q(partNumber))); });
+        return CatalogLines(Q("M_LOM.DAT"), lines);
+    }
+    // The message AddPart shows for a part number its catalog lacks.
+    static QString notFound(const QString &partNumber) {
+        return QStringLiteral("Part Number - %1 -  not found in the M_LOM.DAT").arg(partNumber);
     }
     void setting(const char *key, const char *value) {
         site->Defaults().NewSettings.setValue(Q(key), Q(value));
@@ -443,7 +463,6 @@ TEST_F(Generation, FeederFailuresLeaveTheDesignUnchanged) {
         {"cable without factory connector item", [](TSite &s) { s.Runs[0] = Q("E99|150|20|x"); }, false},
         {"length not whole", [](TSite &s) { s.Runs[1] = Q("E50|12.5|20|x"); }, true},
         {"length empty", [](TSite &s) { s.Runs[1] = Q("E50||20|x"); }, true},
-        {"top connector not in the catalog", [](TSite &s) { s.TopConnectorRuns[1] = Q("t|CT77"); }, false},
         {"no bottom connector chosen", [](TSite &s) { s.BottomConnectorRuns[0] = Q("|"); }, false},
         {"antenna kit missing",
          [](TSite &s) {
@@ -734,15 +753,27 @@ TEST_F(Generation, GroundingKitsPerRun) {
     site->Polarization = Q("Single");
     runs("E50|150|20|c");
     GenerateFeederParts(*site, NeitherOff);
+    // Lug kinds: 0 factory one-hole, 1 factory two-hole, 2 field one-hole, 3 field
+    // two-hole, each the GROUND.DAT column 5 + kind of the kit's line.
     struct Case {
         int lug;
         const char *wire;
         const char *part;
         int quantity;
     } cases[] = {
-        {0, "24", "G1", 5}, {1, "24", "G2", 5},  {2, "24", "G4", 5}, // the empty field lug is skipped
-        {3, "24", "G1", 5}, {-1, "24", "G1", 5},                     // no such lug: the first
+        // G1|G2||G4: no field one-hole lug.
+        {0, "24", "G1", 5},
+        {1, "24", "G2", 5},
+        {2, "24", "G1", 5},  // its column is empty: the first lug offered
+        {3, "24", "G4", 5},  // its own column, after the empty one
+        {-1, "24", "G1", 5}, // no such kind: the first lug offered
         {2, "36", "G2", 5},
+        // |G2|G3|G4: no factory one-hole lug; every later kind keeps its own column.
+        {0, "30", "G2", 5}, // the first lug offered
+        {1, "30", "G2", 5},
+        {2, "30", "G3", 5},
+        {3, "30", "G4", 5},
+        {3, "762", "G4", 5}, // the wire length in millimetres
     };
     for (const auto &c : cases) {
         site->RemoveParts(Cat::GroundingKit);
@@ -872,16 +903,60 @@ TEST_F(Weatherproofing, Cases) {
     }
 }
 
-TEST_F(Weatherproofing, AKitMissingFromThePartCatalogChangesNothing) {
-    design(L({"E50|1|0|a"}), "Dual", true, nullptr);
-    site->LomLines = CatalogLines(Q("M_LOM.DAT"), [] {
-        QStringList l = partCatalog();
-        l.removeIf([](const QString &s) { return s.contains(QLatin1String("|WKE|")); });
-        return l;
-    }());
-    const Snapshot before = snapshot(*site);
-    EXPECT_THROW(GenerateWeatherproofingParts(*site, true), CatalogError);
-    EXPECT_EQ(snapshot(*site), before);
+TEST_F(Weatherproofing, AKitMissingFromThePartCatalogIsReportedAndLeftOut) {
+    design(L({"E50|1|0|a"}), "Dual", true, "SA-INT");
+    site->LomLines = partCatalogWithout("WKE");
+    prompt.expectMessage(notFound(Q("WKE")));
+    GenerateWeatherproofingParts(*site, true);
+    // The top connector's kit is left out; the arrestor's is made.
+    EXPECT_EQ(quantities(Cat::WeatherproofingKit), L({"WKI:2"}));
+}
+
+// --- Part numbers the part catalog lacks ------------------------------------------------
+
+// Each item whose part number the catalog of its category lacks is reported
+// with AddPart's message and left out; the rest of the step is made.
+TEST_F(Generation, APartNumberTheCatalogLacksIsReportedAndLeftOut) {
+    // Each step starts from two dual antennas with runs of 150 ft up and 20 ft across.
+    const QStringList design = L({"ANT1:0", "E50:340", "E50:340", "CT50:2", "CT50:2", "CB50:2", "CB50:2"});
+    struct Case {
+        const char *what;
+        std::function<void(TSite &)> change; // made before the step
+        std::function<void(TSite &)> step;
+        QStringList reported; // part numbers, in the order the step meets them
+        QStringList parts;    // the design's parts afterwards
+    } cases[] = {
+        {"the top connector of one run", [](TSite &s) { s.TopConnectorRuns[1] = Q("t|CT77"); },
+         [](TSite &s) { GenerateFeederParts(s, FirstOff); }, L({"CT77"}),
+         L({"ANT1:0", "E50:340", "FCI50:2", "E50:340", "FCI50:2", "CT50:2", "CB50:2", "CB50:2"})},
+        {"the factory connector items", [](TSite &s) { s.LomLines = partCatalogWithout("FCI50"); },
+         [](TSite &s) { GenerateFeederParts(s, BothOff); }, L({"FCI50", "FCI50"}), design},
+        // Grips every 60 ft on 150 ft: the kit and RoundUp(150 / 60) - 1 = 2 grips per cable.
+        {"the hoisting grips beyond the kit's",
+         [](TSite &s) {
+             s.Defaults().NewSettings.setValue(Q("cboHoisting"), Q("60"));
+             s.LomLines = partCatalogWithout("H4");
+         },
+         [](TSite &s) { GenerateHardwareParts(s, Q("9"), 0, 0); }, L({"H4", "H4"}),
+         design + L({"H9:2", "H9:2"})},
+        {"the grounding kits", [](TSite &s) { s.LomLines = partCatalogWithout("G1"); },
+         [](TSite &s) { GenerateGroundingParts(s, Q("1"), Q("24"), 0); }, L({"G1", "G1"}), design},
+    };
+    for (const auto &c : cases) {
+        site->LomLines = CatalogLines(Q("M_LOM.DAT"), partCatalog());
+        site->RemoveParts(0);
+        site->AddPart(Q("ANT1"), {}, Cat::Antenna);
+        runs();
+        GenerateFeederParts(*site, NeitherOff);
+        ASSERT_EQ(allQuantities(), design);
+        c.change(*site);
+        for (const QString &partNumber : c.reported)
+            prompt.expectMessage(notFound(partNumber));
+        EXPECT_NO_THROW(c.step(*site)) << c.what;
+        EXPECT_EQ(allQuantities(), c.parts) << c.what;
+        EXPECT_TRUE(prompt.allAnswered()) << c.what;
+        EXPECT_TRUE(prompt.unexpected().isEmpty()) << c.what;
+    }
 }
 
 // --- Summary lists -----------------------------------------------------------------

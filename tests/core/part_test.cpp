@@ -57,7 +57,17 @@ protected:
                 QStringLiteral("0|8800|SHORT|x|Short line|4.25"),
             });
         site->JumperLomLines =
-            Lines("JUMPERLOM.DAT", {Row(12, {{2, "JMP"}, {4, "Jumper"}, {5, "20.00"}, {6, "J"}, {7, "71"}})});
+            Lines("JUMPERLOM.DAT",
+                  {Row(12, {{2, "JMP"}, {4, "Jumper"}, {5, "20.00"}, {6, "J"}, {7, "71"}}),
+                   Row(12, {{0, "0"},
+                            {1, "2700"},
+                            {2, "TJ-6"},
+                            {4, "Stocked jumper"},
+                            {5, "38.85"},
+                            {6, "D"},
+                            {7, "71"},
+                            {8, "x"}}),
+                   Row(12, {{0, "0"}, {1, "2700"}, {2, "DUP"}, {5, "9"}, {6, "J"}, {7, "72"}, {8, "j"}})});
         site->JumperLines = Lines(
             "JUMPER.DAT", {Row(30, {{0, "0"}, {1, "8800"}, {2, "JMP"}, {25, "1.5"}, {26, "4.92"}}),
                            Row(30, {{0, "0"}, {1, "8800"}, {2, "OTHER"}, {25, "9.99"}, {26, "32.77"}})});
@@ -116,25 +126,35 @@ TEST(PerMetrePrice, APricePerFootBecomesOnePerMetreToTheCent) {
 TEST_F(Part, ReadBackPartsTakeTheirCatalogValuesFromTheLastMatchingLine) {
     struct Case {
         const char *pn;
+        int category;
         double minF;
         double maxF;
         const char *cls;
         const char *code;
     } cases[] = {
-        {"DUP", 0.5, 6000, "B", "c2"},
-        {"ODD", 0.5, 900, "", "*"},
-        {"LDF4", 0, 8800, "a", "CC4"},
-        {"GONE", 0, 0, "", ""},
+        {"DUP", 6, 0.5, 6000, "B", "c2"},
+        {"ODD", 6, 0.5, 900, "", "*"},
+        {"LDF4", 3, 0, 8800, "a", "CC4"},
+        {"GONE", 6, 0, 0, "", ""},
+        // M_LOM.DAT first, whatever the category.
+        {"DUP", 72, 0.5, 6000, "B", "c2"},
+        // A part M_LOM.DAT lacks: the line of its category's catalog it was made from.
+        {"TJ-6", 71, 0, 2700, "D", "x"},
+        {"JMP", 73, 0.5, 8800, "J", ""},
+        // Only the catalog of its own category.
+        {"TJ-6", 6, 0, 0, "", ""},
+        {"GONE", 71, 0, 0, "", ""},
     };
     for (const auto &c : cases) {
         TPart &p = site->Part(site->AddBlankPart());
         p.PartNumber = QString::fromLatin1(c.pn);
+        p.Category = c.category;
         p.DiscountClass = QStringLiteral("stale");
         p.RebuildCatalogValues();
-        EXPECT_EQ(p.MinFrequency, c.minF) << c.pn;
-        EXPECT_EQ(p.MaxFrequency, c.maxF) << c.pn;
-        EXPECT_EQ(p.DiscountClass, QString::fromLatin1(c.cls)) << c.pn;
-        EXPECT_EQ(p.CustomerCode, QString::fromLatin1(c.code)) << c.pn;
+        EXPECT_EQ(p.MinFrequency, c.minF) << c.pn << " " << c.category;
+        EXPECT_EQ(p.MaxFrequency, c.maxF) << c.pn << " " << c.category;
+        EXPECT_EQ(p.DiscountClass, QString::fromLatin1(c.cls)) << c.pn << " " << c.category;
+        EXPECT_EQ(p.CustomerCode, QString::fromLatin1(c.code)) << c.pn << " " << c.category;
     }
 }
 

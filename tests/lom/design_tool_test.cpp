@@ -176,6 +176,51 @@ TEST_F(DesignTool, ReadingADesignRebuildsItsRunsAndCatalogValues) {
     EXPECT_EQ(site.Part(0).Owner, &site);
 }
 
+// A part read back takes its discount class and customer code from M_LOM.DAT;
+// the jumper assemblies, added from JUMPERLOM.DAT, price as they did.
+TEST_F(DesignTool, AReopenedDesignPricesEveryPartAsBefore) {
+    TDiscounts table;
+    ASSERT_TRUE(table.LoadFromFile(Shipped + QStringLiteral("/app/VEMA.DSC")));
+    auto listOf = [&](TSite &site, bool makerNumbers) {
+        site.Discounts = &table;
+        LomRows rows;
+        rows.ShowForSite(site);
+        rows.SetMakerNumbers(makerNumbers);
+        return LomCommaText(rows);
+    };
+    TSite site(nullptr, false, env);
+    site.VersionText = QStringLiteral("1.0");
+    site.TempFolder = env.tempFolder;
+    site.ResetToDefaults(0);
+    site.DiscountFile = Shipped + QStringLiteral("/app/VEMA.DSC");
+    const struct {
+        const char *partNumber;
+        int category;
+    } items[] = {
+        {"PVW15-65N", Cat::Antenna},    {"TJN-A-6", Cat::TopJumper},   {"TJN-A-2M5", Cat::TopJumper},
+        {"BJN-B-M", Cat::BottomJumper}, {"JX5-TRTR-", Cat::GpsJumper}, {"TJN-A-", Cat::TopJumper},
+    };
+    for (const auto &item : items)
+        site.Part(site.AddPart(QString::fromLatin1(item.partNumber), {}, item.category)).Quantity = 1;
+    TPart &madeToLength = *site.Parts.back(); // 4 ft, priced by length
+    madeToLength.LengthPriced = 1.0;
+    madeToLength.VerticalLength = 4;
+    madeToLength.LengthLabel = QStringLiteral("4");
+    const QByteArray makerBefore = listOf(site, true);
+    const QByteArray customerBefore = listOf(site, false);
+    // The stocked assembly has the jumper discount: 38.85 less 20 % (class D).
+    EXPECT_TRUE(makerBefore.contains(",$38.85,$31.08,")) << makerBefore.constData();
+    const QString file = tempPath(QStringLiteral("jumpers.tws"));
+    SaveSiteFile(site, file);
+
+    TSite reopened(nullptr, false, env);
+    reopened.VersionText = QStringLiteral("1.0");
+    reopened.TempFolder = env.tempFolder;
+    OpenSiteFile(reopened, file);
+    EXPECT_EQ(listOf(reopened, true).toStdString(), makerBefore.toStdString());
+    EXPECT_EQ(listOf(reopened, false).toStdString(), customerBefore.toStdString());
+}
+
 TEST_F(DesignTool, AnOpenedDesignSavesToTheSameBytes) {
     TSite site(nullptr, false, env);
     site.VersionText = QStringLiteral("1.0");
