@@ -834,6 +834,57 @@ private slots:
         QCOMPARE(main->site().MarkUpPercent, 17.5);
     }
 
+    // The settings file decides New, never Open. A default out of range is
+    // replaced (one warning) and New goes on; one that is missing or not a
+    // number stops New with its message and the open design stays usable.
+    void settingsFileDecidesNewButNeverOpen() {
+        struct Case {
+            const char *line;
+            bool newStarts;
+            const char *message;
+        } cases[] = {
+            {"NumberAntenna=256", true,
+             "NumberAntenna=256 in section [DefSettings] of VEMA.INI is out of range"},
+            {"NumberAntenna=abc", false, "\"NumberAntenna\""},
+            {"CombinerLoss=", false, "\"CombinerLoss\""},
+        };
+        for (const Case &c : cases) {
+            setUpProgram();
+            createMain();
+            const QString file = savedDesign();
+            env->writeFile(QStringLiteral("user/VEMA.INI"),
+                           QByteArray("[DefSettings]\r\n") + c.line + "\r\n");
+            main.reset();
+            createMain();
+            env->prompt.expectOpenFile(file);
+            main->miOpenClick();
+            QCOMPARE(main->site().FileName, file);
+            QCOMPARE(main->EditState(), 1);
+            VEMA_VERIFY_PROMPT(*env); // opened without a word about the settings
+
+            env->prompt.expectMessage(QString::fromLatin1(c.message));
+            if (c.newStarts)
+                walkToTheEnd();
+            main->miNew->trigger();
+            QCOMPARE(env->prompt.asked().back().kind,
+                     c.newStarts ? platform::MsgKind::Warning : platform::MsgKind::Error);
+            if (c.newStarts) {
+                QCOMPARE(main->site().FileName, QStringLiteral("New"));
+                QCOMPARE(main->EditState(), 3);
+                QCOMPARE(main->site().AntennaCount, 3);
+            } else {
+                QCOMPARE(main->site().FileName, file);
+                QCOMPARE(main->EditState(), 1);
+                QCOMPARE(main->site().FileState, 1);
+                QVERIFY(main->sbAntenna->isEnabled());
+                QVERIFY(main->miSave->isEnabled());
+            }
+            VEMA_VERIFY_PROMPT(*env);
+            main.reset();
+            cleanup();
+        }
+    }
+
     void customSettingsReachTheFileAtTheNextNewDesign() {
         setUpProgram();
         createMain();

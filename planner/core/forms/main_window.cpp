@@ -566,8 +566,10 @@ void TfrmMain::NewDesign(bool askFirst) {
     // (and Save) included.
     if (askFirst && !CloseQuery())
         return;
-    DesignButtons(false);
+    // A setting that is missing or not a number stops here, before anything
+    // changes: the open design stays, its buttons (and Save) included.
     site_->ResetToDefaults(0);
+    DesignButtons(false);
     site_->FileName.clear();
     site_->TempFile.clear();
 
@@ -624,7 +626,7 @@ void TfrmMain::FullWizard() {
         DesignButtons(true);
         OpenListOfMaterials();
     } else {
-        site_->ResetToDefaults(0);
+        site_->ClearDesign();
         SetFileState(0);
     }
 }
@@ -726,7 +728,9 @@ void TfrmMain::OpenDesign() {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         ShowException(e);
-        Guarded([this] { site_->ResetToDefaults(0); });
+        // No design is left; clearing it needs no defaults, so a settings
+        // file that cannot give them adds no second message.
+        site_->ClearDesign();
         site_->FileName.clear();
         site_->TempFile.clear();
         SetFileState(0);
