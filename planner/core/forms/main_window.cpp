@@ -750,10 +750,8 @@ void TfrmMain::AfterLoading() {
     editState_ = 1;
     TDiscounts *table = vema::DiscountTable;
     if (table && site_->DiscountFile != table->FileName()) {
-        if (site_->SetDiscountFile(table->FileName())) {
-            SetFileState(2);
-            editState_ = 2;
-        }
+        if (site_->SetDiscountFile(table->FileName()))
+            MarkDesignChanged();
     }
     if (site_->QuikQuote) {
         DesignButtons(false);
@@ -761,6 +759,13 @@ void TfrmMain::AfterLoading() {
     } else {
         DesignButtons(true);
     }
+}
+
+void TfrmMain::MarkDesignChanged() {
+    if (site_->FileState == 0 || editState_ == 3)
+        return;
+    SetFileState(2);
+    editState_ = 2;
 }
 
 // --- Save ---------------------------------------------------------------------------------------
@@ -942,8 +947,10 @@ void TfrmMain::miChangeDiscountFileClick() {
 
 void TfrmMain::ChangeMarkUp1Click() {
     lom::TfrmMarkUp dlg(site_->MarkUpPercent, this);
-    if (dlg.exec() == QDialog::Accepted)
-        site_->MarkUpPercent = dlg.MarkUp();
+    if (dlg.exec() != QDialog::Accepted || dlg.MarkUp() == site_->MarkUpPercent)
+        return;
+    site_->MarkUpPercent = dlg.MarkUp();
+    MarkDesignChanged();
 }
 
 void TfrmMain::miDiscountsClick() {
