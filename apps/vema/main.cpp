@@ -19,9 +19,14 @@ int main(int argc, char *argv[]) {
     options.selfTest = args.removeAll(QStringLiteral("--self-test")) > 0;
     options.arguments = args;
 
-    // The self-test never waits for a user: questions go to standard error.
+    // The self-test never waits for a user: questions go to standard error,
+    // and the save question is answered No, so closing the window ends the
+    // run and writes nothing (also with a design named on the command line).
     vema::platform::QtPrompt prompt;
-    if (!options.selfTest)
+    vema::platform::StderrPrompt unattended(vema::platform::Answer::No);
+    if (options.selfTest)
+        vema::platform::setPrompt(&unattended);
+    else
         vema::platform::setPrompt(&prompt);
 
     // The windows of the program's parts.

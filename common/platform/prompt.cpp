@@ -15,25 +15,19 @@ QString defaultCaption(MsgKind kind) {
     return {};
 }
 
-namespace {
-
-// Until a window prompt is installed: say the message on standard error and
-// answer as a cancelled box would.
-class StderrPrompt : public Prompt {
-public:
-    Answer message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) override {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(caption.isEmpty() ? defaultCaption(kind) : caption),
-                     qPrintable(text));
-        switch (buttons) {
-        case Buttons::Ok: return Answer::Ok;
-        case Buttons::YesNo: return Answer::No;
-        default: return Answer::Cancel;
-        }
+Answer StderrPrompt::message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(caption.isEmpty() ? defaultCaption(kind) : caption),
+                 qPrintable(text));
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::YesNoCancel: return threeWay_;
+    case Buttons::OkCancel: return Answer::Cancel;
     }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> openFile(const FileDialogOptions &) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogOptions &) override { return std::nullopt; }
-};
+    return Answer::Cancel;
+}
+
+namespace {
 
 StderrPrompt &fallback() {
     static StderrPrompt f;

@@ -50,8 +50,27 @@ public:
 // The default caption of a message kind.
 QString defaultCaption(MsgKind kind);
 
-// The prompt the program uses; never null (until one is installed, a prompt
-// that answers Cancel/No and writes the question to standard error).
+// Questions without a user: each is written to standard error and answered
+// as a closed box would be: OK, No to a Yes/No question, Cancel to OK/Cancel,
+// no input, no file. A Yes/No/Cancel question gets `threeWay`: Cancel (the
+// step stops and keeps what it has) or No (the step goes on without saving:
+// a run that must end by itself, such as the planner's self-test).
+class StderrPrompt : public Prompt {
+public:
+    explicit StderrPrompt(Answer threeWay = Answer::Cancel) : threeWay_(threeWay) {}
+    Answer message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) override;
+    std::optional<QString> input(const QString &, const QString &, const QString &) override {
+        return std::nullopt;
+    }
+    std::optional<QString> openFile(const FileDialogOptions &) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileDialogOptions &) override { return std::nullopt; }
+
+private:
+    Answer threeWay_;
+};
+
+// The prompt the program uses; never null (until one is installed, a
+// StderrPrompt that answers Cancel to Yes/No/Cancel).
 Prompt &prompt();
 void setPrompt(Prompt *p);
 

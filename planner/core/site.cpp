@@ -136,6 +136,14 @@ void TSite::ResetToDefaults(int category) {
     RemoveParts(category);
 }
 
+void TSite::ClearDesign() {
+    RemoveParts(0);
+    Runs.clear();
+    TopConnectorRuns.clear();
+    BottomConnectorRuns.clear();
+    FileState = 0;
+}
+
 DesignState TSite::SaveState() const {
     DesignState s;
     s.fields = static_cast<const SiteFields &>(*this);

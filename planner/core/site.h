@@ -198,6 +198,10 @@ public:
     // to a new design and removes the parts of `category` (0: all). A bad
     // setting raises ConversionError before any field changes.
     void ResetToDefaults(int category);
+    // No design: removes every part and the run lists and sets FileState to
+    // 0, without reading the defaults (a failed Open or a cancelled new
+    // design; the next New or Open sets every saved field).
+    void ClearDesign();
 
     DesignState SaveState() const;
     void RestoreState(const DesignState &state);

@@ -145,15 +145,16 @@ void readSiteData(TSite &site, SiteFileData &&data) {
     gauge.step();
 }
 
-// OpenSiteFile and RestoreFromTemp: the file is checked, the defaults are
-// reloaded and the file replaces the design; on any error the design is put
-// back as it was.
+// OpenSiteFile and RestoreFromTemp: the file is checked and replaces the
+// design; on any error the design is put back as it was. The file sets every
+// saved field, replaces the parts and empties the run lists, so the defaults
+// (and the settings file) play no part.
 void replaceDesign(TSite &site, const QByteArray &bytes, const QString &name) {
     SiteFileData data = ParseSiteFile(bytes, SiteFileVersion(site.VersionText), name);
     DesignState before = site.SaveState();
     const std::uint8_t fileState = site.FileState;
     try {
-        site.ResetToDefaults(0);
+        site.FileState = 0;
         readSiteData(site, std::move(data));
     } catch (...) {
         site.RestoreState(before);

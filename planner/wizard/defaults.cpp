@@ -123,20 +123,55 @@ bool TDefault::IsCustomerEdition() const {
     return customerMode_ == QLatin1String("VELTRIX");
 }
 
-int TDefault::intSetting(const char *key, int min, int max) const {
-    const QString name = QString::fromLatin1(key);
-    const QString text = DefSettings.value(name);
+namespace {
+
+// A whole-number setting: the range the program accepts and the value it
+// takes instead of one outside that range. Keys without a range accept every
+// 32-bit value.
+struct WholeNumberKey {
+    const char *key;
+    int min = IntMin;
+    int max = IntMax;
+    int builtIn = 0;
+};
+
+// The setting's value. Missing or not a whole number: ConversionError. Out of
+// range: the built-in value, with a line naming the key and the value added
+// to `outOfRange` (when given).
+int wholeNumber(const KeyValueList &settings, const WholeNumberKey &k, QStringList *outOfRange = nullptr) {
+    const QString name = QString::fromLatin1(k.key);
+    const QString text = settings.value(name);
     int value = 0;
     if (!fmt::tryToInt(text, value))
         throw ConversionError(
             QStringLiteral("The setting \"%1\" of section [%2] in %3 is not a whole number ('%4').")
                 .arg(name, DefSection, IniName, text));
-    if (value < min || value > max)
-        throw ConversionError(
-            QStringLiteral("The setting \"%1\" of section [%2] in %3 must be from %4 to %5 ('%6').")
-                .arg(name, DefSection, IniName, QString::number(min), QString::number(max), text));
-    return value;
+    if (value >= k.min && value <= k.max)
+        return value;
+    if (outOfRange)
+        outOfRange->append(QStringLiteral("%1=%2 in section [%3] of %4 is out of range (%5 to %6); "
+                                          "the built-in value %7 is used.")
+                               .arg(name, text, DefSection, IniName, QString::number(k.min),
+                                    QString::number(k.max), QString::number(k.builtIn)));
+    return k.builtIn;
 }
+
+// The ranged keys; their built-in values are those of the shipped file.
+constexpr WholeNumberKey FrequencyKey{"Frequency", 0, 255, 2};
+constexpr WholeNumberKey SiteLocationKey{"SiteLocation", 0, 3, 0};
+constexpr WholeNumberKey NumberAntennaKey{"NumberAntenna", 1, MaxAntennaCount, 3};
+constexpr WholeNumberKey JumperUsedKey{"JumperUsed", 0, 3, 0};
+constexpr WholeNumberKey TopJumperGradeIdxKey{"TopJumperGradeIdx", 0, 2, 0};
+constexpr WholeNumberKey TopConnectAttachIdxKey{"TopConnectAttachIdx", 0, 1, 0};
+constexpr WholeNumberKey RightAngleConnectIdxKey{"RightAngleConnectIdx", 0, 1, 0};
+constexpr WholeNumberKey BottomJumperGradeIdxKey{"BottomJumperGradeIdx", 0, 2, 0};
+constexpr WholeNumberKey BottomConnectAttachIdxKey{"BottomConnectAttachIdx", 0, 1, 0};
+constexpr WholeNumberKey ConnectorAttachmentIdxKey{"ConnectorAttachmentIdx"};
+constexpr WholeNumberKey CableBootQuantityKey{"CableBootQuantity"};
+constexpr WholeNumberKey EntrancePlateQuantityKey{"EntrancePlateQuantity"};
+constexpr WholeNumberKey RadioOutputKey{"RadioOutput"};
+
+} // namespace
 
 QString TDefault::textSetting(const char *key) const {
     return DefSettings.value(QString::fromLatin1(key));
@@ -146,32 +181,32 @@ QString TDefault::textSetting(const char *key) const {
     QString TDefault::k() const {                                                                            \
         return textSetting(#k);                                                                              \
     }
-#define VEMA_INT_SETTING(k, lo, hi)                                                                          \
+#define VEMA_INT_SETTING(k)                                                                                  \
     int TDefault::k() const {                                                                                \
-        return intSetting(#k, lo, hi);                                                                       \
+        return wholeNumber(DefSettings, k##Key);                                                             \
     }
 
-VEMA_INT_SETTING(Frequency, 0, 255)
+VEMA_INT_SETTING(Frequency)
 VEMA_TEXT_SETTING(ConnectorIdx)
 VEMA_TEXT_SETTING(PatternIdx)
 VEMA_TEXT_SETTING(PolarizationIdx)
 VEMA_TEXT_SETTING(MountIdx)
 VEMA_TEXT_SETTING(WeatherproofingAntIdx)
-VEMA_INT_SETTING(SiteLocation, 0, 3)
-VEMA_INT_SETTING(NumberAntenna, 1, MaxAntennaCount)
+VEMA_INT_SETTING(SiteLocation)
+VEMA_INT_SETTING(NumberAntenna)
 VEMA_TEXT_SETTING(RadioConnect)
-VEMA_INT_SETTING(JumperUsed, 0, 3)
-VEMA_INT_SETTING(TopJumperGradeIdx, 0, 2)
-VEMA_INT_SETTING(TopConnectAttachIdx, 0, 1)
-VEMA_INT_SETTING(RightAngleConnectIdx, 0, 1)
-VEMA_INT_SETTING(BottomJumperGradeIdx, 0, 2)
-VEMA_INT_SETTING(BottomConnectAttachIdx, 0, 1)
+VEMA_INT_SETTING(JumperUsed)
+VEMA_INT_SETTING(TopJumperGradeIdx)
+VEMA_INT_SETTING(TopConnectAttachIdx)
+VEMA_INT_SETTING(RightAngleConnectIdx)
+VEMA_INT_SETTING(BottomJumperGradeIdx)
+VEMA_INT_SETTING(BottomConnectAttachIdx)
 VEMA_TEXT_SETTING(SurgeProtectionIdx)
 VEMA_TEXT_SETTING(TopJumperLgthM)
 VEMA_TEXT_SETTING(TopJumperLgthF)
 VEMA_TEXT_SETTING(BottomJumperLgthM)
 VEMA_TEXT_SETTING(BottomJumperLgthF)
-VEMA_INT_SETTING(ConnectorAttachmentIdx, IntMin, IntMax)
+VEMA_INT_SETTING(ConnectorAttachmentIdx)
 VEMA_TEXT_SETTING(TypeMount)
 VEMA_TEXT_SETTING(CableAttach)
 VEMA_TEXT_SETTING(HardwareKit)
@@ -183,10 +218,10 @@ VEMA_TEXT_SETTING(NumLugHoles)
 VEMA_TEXT_SETTING(GroundWireLgth)
 VEMA_TEXT_SETTING(WeatherproofingIH)
 VEMA_TEXT_SETTING(CableBoot)
-VEMA_INT_SETTING(CableBootQuantity, IntMin, IntMax)
+VEMA_INT_SETTING(CableBootQuantity)
 VEMA_TEXT_SETTING(EntrancePlate)
-VEMA_INT_SETTING(EntrancePlateQuantity, IntMin, IntMax)
-VEMA_INT_SETTING(RadioOutput, IntMin, IntMax)
+VEMA_INT_SETTING(EntrancePlateQuantity)
+VEMA_INT_SETTING(RadioOutput)
 
 #undef VEMA_TEXT_SETTING
 #undef VEMA_INT_SETTING
@@ -203,21 +238,22 @@ double TDefault::CombinerLoss() const {
 
 DefaultValues TDefault::ReadDefaults() const {
     DefaultValues d;
-    d.Frequency = Frequency();
+    QStringList outOfRange;
+    d.Frequency = wholeNumber(DefSettings, FrequencyKey, &outOfRange);
     d.ConnectorIdx = ConnectorIdx();
     d.PatternIdx = PatternIdx();
     d.PolarizationIdx = PolarizationIdx();
     d.MountIdx = MountIdx();
     d.WeatherproofingAntIdx = WeatherproofingAntIdx();
-    d.SiteLocation = SiteLocation();
-    d.NumberAntenna = NumberAntenna();
+    d.SiteLocation = wholeNumber(DefSettings, SiteLocationKey, &outOfRange);
+    d.NumberAntenna = wholeNumber(DefSettings, NumberAntennaKey, &outOfRange);
     d.RadioConnect = RadioConnect();
-    d.JumperUsed = JumperUsed();
-    d.TopJumperGradeIdx = TopJumperGradeIdx();
-    d.TopConnectAttachIdx = TopConnectAttachIdx();
-    d.RightAngleConnectIdx = RightAngleConnectIdx();
-    d.BottomJumperGradeIdx = BottomJumperGradeIdx();
-    d.BottomConnectAttachIdx = BottomConnectAttachIdx();
+    d.JumperUsed = wholeNumber(DefSettings, JumperUsedKey, &outOfRange);
+    d.TopJumperGradeIdx = wholeNumber(DefSettings, TopJumperGradeIdxKey, &outOfRange);
+    d.TopConnectAttachIdx = wholeNumber(DefSettings, TopConnectAttachIdxKey, &outOfRange);
+    d.RightAngleConnectIdx = wholeNumber(DefSettings, RightAngleConnectIdxKey, &outOfRange);
+    d.BottomJumperGradeIdx = wholeNumber(DefSettings, BottomJumperGradeIdxKey, &outOfRange);
+    d.BottomConnectAttachIdx = wholeNumber(DefSettings, BottomConnectAttachIdxKey, &outOfRange);
     d.SurgeProtectionIdx = SurgeProtectionIdx();
     d.TypeMount = TypeMount();
     d.CableAttach = CableAttach();
@@ -230,11 +266,14 @@ DefaultValues TDefault::ReadDefaults() const {
     d.GroundWireLgth = GroundWireLgth();
     d.WeatherproofingIH = WeatherproofingIH();
     d.CableBoot = CableBoot();
-    d.CableBootQuantity = CableBootQuantity();
+    d.CableBootQuantity = wholeNumber(DefSettings, CableBootQuantityKey, &outOfRange);
     d.EntrancePlate = EntrancePlate();
-    d.EntrancePlateQuantity = EntrancePlateQuantity();
-    d.RadioOutput = RadioOutput();
+    d.EntrancePlateQuantity = wholeNumber(DefSettings, EntrancePlateQuantityKey, &outOfRange);
+    d.RadioOutput = wholeNumber(DefSettings, RadioOutputKey, &outOfRange);
     d.CombinerLoss = CombinerLoss();
+    // Every value is good or replaced: one warning names all replaced ones.
+    if (!outOfRange.isEmpty())
+        platform::prompt().message(platform::MsgKind::Warning, outOfRange.join(QLatin1Char('\n')));
     return d;
 }
 

@@ -72,8 +72,8 @@ struct DefaultValues {
     double CombinerLoss = 0;
 };
 
-// Ranges the settings must keep (a value outside is refused like a value
-// that is not a number).
+// The most antennas a design holds ("NumberAntenna" above it takes its
+// built-in value).
 constexpr int MaxAntennaCount = 18;
 
 class TDefault {
@@ -105,7 +105,11 @@ public:
 
     // --- One getter per "DefSettings" key -------------------------------
     // Integer and real keys raise ConversionError (with the key named) when
-    // the value is missing, not a number, or outside its range.
+    // the value is missing or not a number. A whole number outside the range
+    // the program accepts (NumberAntenna 1 to MaxAntennaCount, SiteLocation
+    // and JumperUsed 0 to 3, the jumper grades 0 to 2, the attachment and
+    // right-angle choices 0 to 1, Frequency 0 to 255) reads as its built-in
+    // value, that of the shipped file.
     int Frequency() const;
     QString ConnectorIdx() const;
     QString PatternIdx() const;
@@ -144,8 +148,10 @@ public:
     int RadioOutput() const;
     double CombinerLoss() const;
 
-    // Every value a new design takes, read at once (raises ConversionError
-    // before anything is returned when one of them is bad).
+    // Every value a new design takes, read at once. Raises ConversionError
+    // before anything is returned when one of them is missing or not a
+    // number; values outside their range are replaced by their built-in
+    // values and named, key and value, in one warning.
     DefaultValues ReadDefaults() const;
 
     // --- "NewSettings" ------------------------------------------------------
@@ -179,7 +185,6 @@ public:
     QString writePath() const;
 
 private:
-    int intSetting(const char *key, int min, int max) const;
     QString textSetting(const char *key) const;
 
     QString shippedIni_;

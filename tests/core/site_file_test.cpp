@@ -537,6 +537,47 @@ TEST_F(SiteFileOps, PaddingAndReservedBytesAreKeptThroughOpenAndSave) {
     }
 }
 
+TEST_F(SiteFileOps, OpenAndRestoreNeedNoSettingsFile) {
+    // The design file sets every saved field: a settings file that is missing
+    // or cannot give the defaults changes nothing and asks nothing.
+    struct Case {
+        const char *what;
+        const char *ini; // nullptr: no settings file at all
+    } cases[] = {
+        {"no settings file", nullptr},
+        {"a key that is not a number", "[DefSettings]\r\nNumberAntenna=abc\r\nCombinerLoss=3\r\n"},
+        {"no defaults at all", "[NewSettings]\r\nCongrat=Y\r\n"},
+    };
+    fill(*site, 2);
+    const QString file = tempPath(QStringLiteral("abc.tws"));
+    SaveSiteFile(*site, file);
+    OpenSiteFile(*site, file);
+    ASSERT_EQ(site->Runs.size(), 2);
+    const QByteArray saved = readFile(file);
+    const QString ini = site->Environment().shippedIni;
+    for (const auto &c : cases) {
+        QFile::remove(ini);
+        if (c.ini)
+            writeFile(QStringLiteral("app/VEMA.INI"), c.ini);
+        TSite other(nullptr, false, site->Environment());
+        other.VersionText = site->VersionText;
+        other.AntennaCount = 11;
+        other.Runs = QStringList{QStringLiteral("stale|1|1|x")};
+        other.TempFolder = site->TempFolder;
+        EXPECT_NO_THROW(OpenSiteFile(other, file)) << c.what;
+        EXPECT_EQ(designBytesOf(other), saved) << c.what;
+        // The run lists are those of the file's feeder parts alone.
+        EXPECT_EQ(other.Runs, site->Runs) << c.what;
+        EXPECT_EQ(other.FileState, 1) << c.what;
+
+        other.CompanyName = QStringLiteral("changed on a page");
+        other.Parts.clear();
+        EXPECT_NO_THROW(RestoreFromTemp(other)) << c.what;
+        EXPECT_EQ(designBytesOf(other), saved) << c.what;
+    }
+    EXPECT_TRUE(prompt.asked().empty());
+}
+
 TEST_F(SiteFileOps, RestoreFromTempPutsBackTheSavedDesign) {
     fill(*site, 2);
     site->FileName = QStringLiteral("/jobs/Edit.tws");

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include <functional>
 
 using namespace vema;
 using vema::test::Lines;
@@ -112,12 +113,15 @@ TEST_F(Site, ABadSettingStopsTheResetBeforeTheDesignChanges) {
         const char *value;
         const char *messagePart;
     } cases[] = {
-        {"NumberAntenna", "", "NumberAntenna"},    {"NumberAntenna", "3.5", "not a whole number"},
-        {"NumberAntenna", "0", "from 1 to 18"},    {"NumberAntenna", "256", "from 1 to 18"},
-        {"NumberAntenna", "300", "from 1 to 18"},  {"Frequency", "abc", "Frequency"},
-        {"JumperUsed", "4", "from 0 to 3"},        {"TopJumperGradeIdx", "3", "from 0 to 2"},
-        {"RadioOutput", "50W", "RadioOutput"},     {"CableBootQuantity", "2x", "CableBootQuantity"},
-        {"CombinerLoss", "three", "CombinerLoss"}, {"CombinerLoss", "", "CombinerLoss"},
+        {"NumberAntenna", "", "NumberAntenna"},
+        {"NumberAntenna", "3.5", "not a whole number"},
+        {"NumberAntenna", "99999999999", "not a whole number"},
+        {"Frequency", "abc", "Frequency"},
+        {"JumperUsed", "", "JumperUsed"},
+        {"RadioOutput", "50W", "RadioOutput"},
+        {"CableBootQuantity", "2x", "CableBootQuantity"},
+        {"CombinerLoss", "three", "CombinerLoss"},
+        {"CombinerLoss", "", "CombinerLoss"},
     };
     for (const auto &c : cases) {
         QFile::remove(userIni());
@@ -145,6 +149,89 @@ TEST_F(Site, ABadSettingStopsTheResetBeforeTheDesignChanges) {
         EXPECT_EQ(site->Polarization, QStringLiteral("Dual")) << c.key;
         EXPECT_EQ(site->PartCount(0), 1) << c.key;
     }
+}
+
+TEST_F(Site, ASettingOutOfRangeTakesItsBuiltInValueWithOneWarning) {
+    // The built-in values are those of the shipped settings file.
+    struct Case {
+        const char *key;
+        const char *value;
+        int expected;
+        std::function<int(const TSite &)> field;
+        bool warned;
+    } cases[] = {
+        // In range: taken as it is, nothing said.
+        {"NumberAntenna", "1", 1, [](const TSite &s) { return s.AntennaCount; }, false},
+        {"NumberAntenna", "18", 18, [](const TSite &s) { return s.AntennaCount; }, false},
+        {"JumperUsed", "3", 3, [](const TSite &s) { return s.JumperUsed; }, false},
+        // Out of range: the built-in value. 256 kept to 8 bits would be 0
+        // antennas, 300 would be 44.
+        {"NumberAntenna", "0", 3, [](const TSite &s) { return s.AntennaCount; }, true},
+        {"NumberAntenna", "20", 3, [](const TSite &s) { return s.AntennaCount; }, true},
+        {"NumberAntenna", "256", 3, [](const TSite &s) { return s.AntennaCount; }, true},
+        {"NumberAntenna", "300", 3, [](const TSite &s) { return s.AntennaCount; }, true},
+        {"NumberAntenna", "-1", 3, [](const TSite &s) { return s.AntennaCount; }, true},
+        {"Frequency", "256", 2, [](const TSite &s) { return s.FrequencyBand; }, true},
+        {"SiteLocation", "4", 0, [](const TSite &s) { return s.SiteLocation; }, true},
+        {"JumperUsed", "4", 0, [](const TSite &s) { return s.JumperUsed; }, true},
+        {"TopJumperGradeIdx", "3", 0, [](const TSite &s) { return s.TopJumperGrade; }, true},
+        {"TopConnectAttachIdx", "2", 0, [](const TSite &s) { return s.TopConnectAttach; }, true},
+        {"RightAngleConnectIdx", "-1", 0, [](const TSite &s) { return s.RightAngleConnect; }, true},
+        {"BottomJumperGradeIdx", "3", 0, [](const TSite &s) { return s.BottomJumperGrade; }, true},
+        {"BottomConnectAttachIdx", "2", 0, [](const TSite &s) { return s.BottomConnectAttach; }, true},
+    };
+    for (const auto &c : cases) {
+        // The questions of this row alone.
+        platform::ScriptedPrompt answers;
+        platform::setPrompt(&answers);
+        struct Restore {
+            platform::Prompt *p;
+            ~Restore() { platform::setPrompt(p); }
+        } restore{&prompt};
+        QFile::remove(shippedIni());
+        QFile::copy(QStringLiteral(VEMA_TEST_DATA "/model/VEMA.INI"), shippedIni());
+        QFile::setPermissions(shippedIni(), QFile::ReadOwner | QFile::WriteOwner);
+        platform::IniFile(shippedIni())
+            .writeString(QStringLiteral("DefSettings"), QString::fromLatin1(c.key),
+                         QString::fromLatin1(c.value));
+        site->CompanyName = QStringLiteral("Acme");
+        site->Parts.clear();
+        addParts({{3, "F"}});
+        const QString key = QString::fromLatin1(c.key);
+        if (c.warned)
+            answers.expectMessage(key + QLatin1Char('=') + QString::fromLatin1(c.value));
+        EXPECT_NO_THROW(site->ResetToDefaults(0)) << c.key << "=" << c.value;
+        EXPECT_EQ(c.field(*site), c.expected) << c.key << "=" << c.value;
+        // The rest of the reset happened: a new design.
+        EXPECT_EQ(site->CompanyName, QString()) << c.key;
+        EXPECT_EQ(site->PartCount(0), 0) << c.key;
+        EXPECT_TRUE(answers.unexpected().isEmpty())
+            << answers.unexpected().join(QLatin1Char('/')).toStdString();
+        EXPECT_EQ(answers.asked().size(), c.warned ? 1u : 0u) << c.key << "=" << c.value;
+        if (c.warned && !answers.asked().empty()) {
+            const auto &asked = answers.asked().front();
+            EXPECT_EQ(asked.kind, platform::MsgKind::Warning);
+            EXPECT_TRUE(asked.text.contains(QStringLiteral("built-in value %1 is used").arg(c.expected)))
+                << asked.text.toStdString();
+        }
+    }
+}
+
+TEST_F(Site, SeveralSettingsOutOfRangeAreNamedInOneWarning) {
+    platform::IniFile ini(shippedIni());
+    ini.writeString(QStringLiteral("DefSettings"), QStringLiteral("NumberAntenna"), QStringLiteral("20"));
+    ini.writeString(QStringLiteral("DefSettings"), QStringLiteral("JumperUsed"), QStringLiteral("7"));
+    prompt.expectMessage(QStringLiteral("NumberAntenna=20"));
+    site->ResetToDefaults(0);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(
+        prompt.asked().front().text,
+        QStringLiteral("NumberAntenna=20 in section [DefSettings] of VEMA.INI is out of range (1 to 18); "
+                       "the built-in value 3 is used.\n"
+                       "JumperUsed=7 in section [DefSettings] of VEMA.INI is out of range (0 to 3); "
+                       "the built-in value 0 is used."));
+    EXPECT_EQ(site->AntennaCount, 3);
+    EXPECT_EQ(site->JumperUsed, 0);
 }
 
 TEST_F(Site, SaveAndRestoreStateGiveTheDesignBack) {

@@ -832,6 +832,105 @@ private slots:
         });
         main->ChangeMarkUp1Click();
         QCOMPARE(main->site().MarkUpPercent, 17.5);
+        // No design: nothing to mark, nothing to save.
+        QCOMPARE(main->EditState(), 0);
+        QCOMPARE(main->site().FileState, 0);
+    }
+
+    // A mark-up that takes a new value marks the open design changed, so
+    // closing asks to save it; Cancel or the same value change nothing.
+    void markUpChangeMarksTheDesignChanged() {
+        struct Case {
+            const char *what;
+            const char *typed;
+            bool ok;
+            double markUp;
+            int editState;
+        } cases[] = {
+            {"the same value", "10.0", true, 10.0, 1},
+            {"cancelled", "17.5", false, 10.0, 1},
+            {"a new value", "17.5", true, 17.5, 2}, // last: Yes at the close question saves it
+        };
+        setUpProgram();
+        createMain();
+        const QString file = savedDesign();
+        for (const Case &c : cases) {
+            main.reset();
+            createMain({QStringLiteral("App=QM"), QStringLiteral("filename=") + file});
+            QCOMPARE(main->EditState(), 1);
+            QTimer::singleShot(0, [c] {
+                auto *dlg = qobject_cast<lom::TfrmMarkUp *>(QApplication::activeModalWidget());
+                QVERIFY(dlg);
+                dlg->txtMarkUp->setText(QString::fromLatin1(c.typed));
+                if (c.ok)
+                    dlg->btnOK->click();
+                else
+                    dlg->reject();
+            });
+            main->ChangeMarkUp1Click();
+            QVERIFY2(main->site().MarkUpPercent == c.markUp, c.what);
+            QVERIFY2(main->EditState() == c.editState, c.what);
+            QCOMPARE(main->pnlState->text(),
+                     c.editState == 2 ? QStringLiteral("Edit") : QStringLiteral("Browse"));
+            if (c.editState == 2)
+                env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Yes);
+            QVERIFY2(main->close(), c.what);
+            VEMA_VERIFY_PROMPT(*env);
+        }
+        main.reset();
+        createMain({QStringLiteral("App=QM"), QStringLiteral("filename=") + file});
+        QCOMPARE(main->site().MarkUpPercent, 17.5);
+    }
+
+    // The settings file decides New, never Open. A default out of range is
+    // replaced (one warning) and New goes on; one that is missing or not a
+    // number stops New with its message and the open design stays usable.
+    void settingsFileDecidesNewButNeverOpen() {
+        struct Case {
+            const char *line;
+            bool newStarts;
+            const char *message;
+        } cases[] = {
+            {"NumberAntenna=256", true,
+             "NumberAntenna=256 in section [DefSettings] of VEMA.INI is out of range"},
+            {"NumberAntenna=abc", false, "\"NumberAntenna\""},
+            {"CombinerLoss=", false, "\"CombinerLoss\""},
+        };
+        for (const Case &c : cases) {
+            setUpProgram();
+            createMain();
+            const QString file = savedDesign();
+            env->writeFile(QStringLiteral("user/VEMA.INI"),
+                           QByteArray("[DefSettings]\r\n") + c.line + "\r\n");
+            main.reset();
+            createMain();
+            env->prompt.expectOpenFile(file);
+            main->miOpenClick();
+            QCOMPARE(main->site().FileName, file);
+            QCOMPARE(main->EditState(), 1);
+            VEMA_VERIFY_PROMPT(*env); // opened without a word about the settings
+
+            env->prompt.expectMessage(QString::fromLatin1(c.message));
+            if (c.newStarts)
+                walkToTheEnd();
+            main->miNew->trigger();
+            QCOMPARE(env->prompt.asked().back().kind,
+                     c.newStarts ? platform::MsgKind::Warning : platform::MsgKind::Error);
+            if (c.newStarts) {
+                QCOMPARE(main->site().FileName, QStringLiteral("New"));
+                QCOMPARE(main->EditState(), 3);
+                QCOMPARE(main->site().AntennaCount, 3);
+            } else {
+                QCOMPARE(main->site().FileName, file);
+                QCOMPARE(main->EditState(), 1);
+                QCOMPARE(main->site().FileState, 1);
+                QVERIFY(main->sbAntenna->isEnabled());
+                QVERIFY(main->miSave->isEnabled());
+            }
+            VEMA_VERIFY_PROMPT(*env);
+            main.reset();
+            cleanup();
+        }
     }
 
     void customSettingsReachTheFileAtTheNextNewDesign() {

@@ -1,5 +1,6 @@
 // The "Custom Settings" dialog and the discount windows.
 #include "common/platform/folders.h"
+#include "common/platform/qt/qt_prompt.h"
 #include "planner/core/forms/imp_grid.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
@@ -7,12 +8,15 @@
 #include "planner/wizard/forms/customize.h"
 #include "tests/windows/window_test_env.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <functional>
 
 using namespace vema;
 using wizard::TfrmCustomize;
@@ -56,6 +60,29 @@ QByteArray settingsFile(const QString &newCongrat, const QString &extraNew = {})
 }
 
 QComboBox *combo(TfrmCustomize &dlg, const QString &name) { return dlg.findChild<QComboBox *>(name); }
+
+// Once the next modal dialog is up: records whether its OK button is the
+// default one, then presses Enter where the focus is. A dialog that Enter did
+// not close is closed as cancelled, so the test goes on.
+void pressEnterWhenShown(bool *okIsDefault) {
+    *okIsDefault = false;
+    auto *timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, okIsDefault] {
+        auto *dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        for (QPushButton *b : dlg->findChildren<QPushButton *>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QLatin1String("OK"))
+                *okIsDefault = b->isDefault();
+        QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg, Qt::Key_Return);
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    timer->start();
+}
 
 } // namespace
 
@@ -182,6 +209,62 @@ private slots:
         TfrmCustomize dlg(*defaults);
         QVERIFY_THROWS_EXCEPTION(std::exception, dlg.exec());
         QVERIFY(!dlg.isVisible());
+    }
+
+    // --- Every dialog with an OK button ----------------------------------------------------
+
+    // OK is the default button: Enter, wherever the focus is as the dialog
+    // opens, accepts it.
+    void enterPressesOk() {
+        load(settingsFile(QStringLiteral("Y")));
+        TDiscounts table;
+        table.Add({QStringLiteral("A"), QStringLiteral("Antennas and mounts"), 30});
+        platform::QtPrompt qtBoxes;
+        platform::Prompt &boxes = qtBoxes;
+        using platform::Answer;
+        using platform::Buttons;
+        using platform::MsgKind;
+        struct Case {
+            const char *dialog;
+            std::function<bool()> openAndAccepted;
+        } cases[] = {
+            {"Custom Settings",
+             [&] {
+                 TfrmCustomize dlg(*defaults);
+                 return dlg.exec() == QDialog::Accepted;
+             }},
+            {"Discounts By Category",
+             [&] {
+                 lom::TfrmDiscount dlg(table);
+                 return dlg.exec() == QDialog::Accepted;
+             }},
+            {"Enter Mark Up Percent",
+             [] {
+                 lom::TfrmMarkUp dlg(10.0);
+                 return dlg.exec() == QDialog::Accepted && dlg.MarkUp() == 10.0;
+             }},
+            {"message box",
+             [&] {
+                 return boxes.message(MsgKind::Information, QStringLiteral("Done"), Buttons::Ok) ==
+                        Answer::Ok;
+             }},
+            {"OK/Cancel box",
+             [&] {
+                 return boxes.message(MsgKind::Confirmation, QStringLiteral("Go on?"), Buttons::OkCancel) ==
+                        Answer::Ok;
+             }},
+            {"input box",
+             [&] {
+                 return boxes.input(QStringLiteral("Part"), QStringLiteral("Part Number:"),
+                                    QStringLiteral("CXL5")) == std::optional<QString>(QStringLiteral("CXL5"));
+             }},
+        };
+        for (const Case &c : cases) {
+            bool okIsDefault = false;
+            pressEnterWhenShown(&okIsDefault);
+            QVERIFY2(c.openAndAccepted(), c.dialog);
+            QVERIFY2(okIsDefault, c.dialog);
+        }
     }
 
     // --- Discount windows -------------------------------------------------------------

@@ -566,8 +566,10 @@ void TfrmMain::NewDesign(bool askFirst) {
     // (and Save) included.
     if (askFirst && !CloseQuery())
         return;
-    DesignButtons(false);
+    // A setting that is missing or not a number stops here, before anything
+    // changes: the open design stays, its buttons (and Save) included.
     site_->ResetToDefaults(0);
+    DesignButtons(false);
     site_->FileName.clear();
     site_->TempFile.clear();
 
@@ -624,7 +626,7 @@ void TfrmMain::FullWizard() {
         DesignButtons(true);
         OpenListOfMaterials();
     } else {
-        site_->ResetToDefaults(0);
+        site_->ClearDesign();
         SetFileState(0);
     }
 }
@@ -726,7 +728,9 @@ void TfrmMain::OpenDesign() {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         ShowException(e);
-        Guarded([this] { site_->ResetToDefaults(0); });
+        // No design is left; clearing it needs no defaults, so a settings
+        // file that cannot give them adds no second message.
+        site_->ClearDesign();
         site_->FileName.clear();
         site_->TempFile.clear();
         SetFileState(0);
@@ -746,10 +750,8 @@ void TfrmMain::AfterLoading() {
     editState_ = 1;
     TDiscounts *table = vema::DiscountTable;
     if (table && site_->DiscountFile != table->FileName()) {
-        if (site_->SetDiscountFile(table->FileName())) {
-            SetFileState(2);
-            editState_ = 2;
-        }
+        if (site_->SetDiscountFile(table->FileName()))
+            MarkDesignChanged();
     }
     if (site_->QuikQuote) {
         DesignButtons(false);
@@ -757,6 +759,13 @@ void TfrmMain::AfterLoading() {
     } else {
         DesignButtons(true);
     }
+}
+
+void TfrmMain::MarkDesignChanged() {
+    if (site_->FileState == 0 || editState_ == 3)
+        return;
+    SetFileState(2);
+    editState_ = 2;
 }
 
 // --- Save ---------------------------------------------------------------------------------------
@@ -938,8 +947,10 @@ void TfrmMain::miChangeDiscountFileClick() {
 
 void TfrmMain::ChangeMarkUp1Click() {
     lom::TfrmMarkUp dlg(site_->MarkUpPercent, this);
-    if (dlg.exec() == QDialog::Accepted)
-        site_->MarkUpPercent = dlg.MarkUp();
+    if (dlg.exec() != QDialog::Accepted || dlg.MarkUp() == site_->MarkUpPercent)
+        return;
+    site_->MarkUpPercent = dlg.MarkUp();
+    MarkDesignChanged();
 }
 
 void TfrmMain::miDiscountsClick() {

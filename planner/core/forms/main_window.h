@@ -138,6 +138,10 @@ private:
     void FullWizard();
     void OpenDesign();
     void AfterLoading();
+    // The open design was changed outside a page edit: state "Edit", so
+    // closing asks to save. A new, never saved design stays "Insert"; with
+    // no design there is nothing to mark.
+    void MarkDesignChanged();
     // Save As: true when the design was written.
     bool SaveAs();
     void OpenListOfMaterials();

@@ -165,8 +165,9 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
     core::SetHint(btnOK, QStringLiteral("Accept current settings"));
     btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    for (QPushButton *b : {btnReset, btnOK, btnCancel})
-        b->setAutoDefault(false);
+    // Enter accepts, as in every dialog with an OK button (on a focused
+    // button, Enter presses that button).
+    btnOK->setDefault(true);
     bottom->addWidget(btnReset);
     bottom->addStretch(1);
     bottom->addWidget(btnOK);
