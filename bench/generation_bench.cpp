@@ -7,7 +7,7 @@
 #include "planner/core/generation.h"
 #include "planner/core/site.h"
 #include "planner/lom/discounts.h"
-#include "planner/wizard/defaults.h"
+#include "planner/core/defaults.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // The planner.
 #include "build_config.h"
 #include "common/platform/qt/qt_prompt.h"
-#include "planner/core/forms/startup.h"
-#include "planner/wizard/forms/page_class.h"
+#include "planner/app/planner_windows.h"
+#include "planner/app/startup.h"
 
 #include <QApplication>
 #include <clocale>
@@ -14,7 +14,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("vema"));
     QApplication::setApplicationVersion(QStringLiteral(VEMA_VERSION_TEXT));
 
-    vema::core::StartOptions options;
+    vema::app::StartOptions options;
     QStringList args = app.arguments().mid(1);
     options.selfTest = args.removeAll(QStringLiteral("--self-test")) > 0;
     options.arguments = args;
@@ -29,8 +29,8 @@ int main(int argc, char *argv[]) {
     else
         vema::platform::setPrompt(&prompt);
 
-    // The windows of the program's parts.
-    vema::wizard::RegisterPlannerPages();
+    // The pages of the program's wizards.
+    vema::app::registerPlannerPages();
 
-    return vema::core::RunPlanner(app, options);
+    return vema::app::RunPlanner(app, options);
 }

@@ -2,7 +2,7 @@
 
 #include "common/platform/errors.h"
 #include "common/platform/formats.h"
-#include "planner/wizard/defaults.h"
+#include "planner/core/defaults.h"
 
 #include <optional>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "planner/core/catalog.h"
 #include "planner/core/discount_lookup.h"
 #include "planner/core/site.h"
-#include "planner/wizard/defaults.h"
+#include "planner/core/defaults.h"
 
 namespace vema {
 

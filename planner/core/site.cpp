@@ -5,7 +5,7 @@
 #include "common/platform/folders.h"
 #include "common/platform/prompt.h"
 #include "planner/core/discount_lookup.h"
-#include "planner/wizard/defaults.h"
+#include "planner/core/defaults.h"
 
 #include <QDir>
 #include <QFileInfo>

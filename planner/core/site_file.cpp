@@ -7,7 +7,7 @@
 #include "common/platform/prompt.h"
 #include "planner/core/discount_lookup.h"
 #include "planner/core/record_io.h"
-#include "planner/wizard/defaults.h"
+#include "planner/core/defaults.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "common/platform/formats.h"
 #include "planner/core/generation.h"
 #include "planner/core/site.h"
-#include "planner/wizard/defaults.h"
+#include "planner/core/defaults.h"
 #include "tests/support/test_env.h"
 
 #include <functional>

@@ -5,16 +5,22 @@
 #include "common/platform/folders.h"
 #include "common/platform/registry.h"
 #include "planner/core/command_line.h"
-#include "planner/core/forms/form_support.h"
-#include "planner/core/forms/imp_grid.h"
-#include "planner/core/forms/main_window.h"
-#include "planner/core/forms/small_windows.h"
+#include "planner/widgets/form_support.h"
+#include "planner/widgets/imp_grid.h"
+#include "planner/app/main_window.h"
+#include "planner/app/planner_windows.h"
+#include "planner/app/about_box.h"
+#include "planner/app/getting_help.h"
+#include "planner/app/splash.h"
+#include "planner/app/start_dialog.h"
+#include "planner/widgets/graphic_help.h"
+#include "planner/widgets/program_icon.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
-#include "planner/wizard/defaults.h"
+#include "planner/core/defaults.h"
 #include "planner/wizard/forms/customize.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
@@ -47,13 +53,13 @@ class SamplePage : public wizard::TfrmCorvaneWizardForm {
 public:
     explicit SamplePage(QWidget *parent) : TfrmCorvaneWizardForm(parent) {
         SetTitle(QStringLiteral("Site Information and Frequency Range"));
-        img1->setPixmap(core::ProgramIcon().pixmap(32, 32));
+        img1->setPixmap(widgets::ProgramIcon().pixmap(32, 32));
         auto *l = new QLabel(QStringLiteral("Company Name:"), this);
         l->setGeometry(30, 80, 120, 20);
         auto *e = new QLineEdit(this);
         e->setGeometry(150, 80, 200, 20);
-        core::SetHint(btnBack, QStringLiteral("Move back one screen"));
-        core::SetHint(btnNext, QStringLiteral("Continue system design"));
+        widgets::SetHint(btnBack, QStringLiteral("Move back one screen"));
+        widgets::SetHint(btnNext, QStringLiteral("Continue system design"));
     }
 };
 
@@ -78,25 +84,25 @@ int main(int argc, char *argv[]) {
     wizard::RegisterPageClass(wizard::PageId::SiteFrequency, &wizard::PageClassOf<SamplePage>());
 
     {
-        core::TfrmSplash splash;
+        app::TfrmSplash splash;
         save(&splash, QStringLiteral("splash"));
     }
-    core::TfrmMain main(CommandLine::Parse({QStringLiteral("App=QM")}));
+    app::TfrmMain main(CommandLine::Parse({QStringLiteral("App=QM")}), app::plannerWindows());
     main.SetShowStartDialog(false);
     main.resize(800, 580);
     save(&main, QStringLiteral("main"));
     main.DesignButtons(true);
     save(&main, QStringLiteral("main_design_on"));
     {
-        core::TfrmStart start(&main);
+        app::TfrmStart start(&main);
         save(&start, QStringLiteral("start"));
     }
     {
-        core::TfrmAboutBox about(main.site().VersionText, &main);
+        app::TfrmAboutBox about(main.site().VersionText, &main);
         save(&about, QStringLiteral("about"));
-        core::TfrmGettingHelp help(&main);
+        app::TfrmGettingHelp help(&main);
         save(&help, QStringLiteral("getting_help"));
-        core::TfrmDlg dlg(&main);
+        widgets::TfrmDlg dlg(&main);
         dlg.LoadPicture(platform::Folders::pictureFile(QStringLiteral("stanhang.gif")));
         dlg.setFixedSize(240, 200 + 52);
         save(&dlg, QStringLiteral("graphic_help"));
@@ -124,7 +130,7 @@ int main(int argc, char *argv[]) {
         wizard::WizardWindow = nullptr;
     }
     {
-        core::TImpGrid grid(4, 40);
+        widgets::TImpGrid grid(4, 40);
         grid.SetHeaderCol({QStringLiteral("Part Number"), QStringLiteral("Description"), QStringLiteral("Qty"),
                            QStringLiteral("Price")});
         grid.SetColWidth({QStringLiteral("90"), QStringLiteral("220"), QStringLiteral("50"), QStringLiteral("70")});

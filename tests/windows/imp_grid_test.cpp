@@ -1,12 +1,12 @@
 // The grid control: design properties applied in order once the form is
 // complete, at once when set later, and ClearCells.
 #include "common/platform/errors.h"
-#include "planner/core/forms/imp_grid.h"
+#include "planner/widgets/imp_grid.h"
 #include "tests/windows/window_test_env.h"
 
 #include <QTest>
 
-using vema::core::TImpGrid;
+using vema::widgets::TImpGrid;
 
 class ImpGridTest : public QObject {
     Q_OBJECT

@@ -5,17 +5,22 @@
 #include "common/platform/folders.h"
 #include "common/platform/registry.h"
 #include "planner/core/command_line.h"
-#include "planner/core/forms/main_window.h"
-#include "planner/core/forms/startup.h"
-#include "planner/core/forms/small_windows.h"
+#include "planner/app/main_window.h"
+#include "planner/app/startup.h"
+#include "planner/app/about_box.h"
+#include "planner/app/getting_help.h"
+#include "planner/app/splash.h"
+#include "planner/app/start_dialog.h"
+#include "planner/widgets/graphic_help.h"
+#include "planner/widgets/program_icon.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
 #include "planner/core/site_file.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
-#include "planner/core/forms/imp_grid.h"
-#include "planner/wizard/defaults.h"
+#include "planner/widgets/imp_grid.h"
+#include "planner/core/defaults.h"
 #include "planner/wizard/forms/customize.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
@@ -116,7 +121,9 @@ class MainWindowTest : public QObject {
     std::unique_ptr<test::WindowTestEnv> env;
     std::unique_ptr<TUserSettings> settings;
     std::unique_ptr<TDiscounts> table;
-    std::unique_ptr<core::TfrmMain> main;
+    std::unique_ptr<app::TfrmMain> main;
+    // The subsystem windows the next main window gets.
+    app::PlannerWindows windows;
 
     // The shipped data as the program folder; everything written goes to the
     // test's user folder.
@@ -138,8 +145,8 @@ class MainWindowTest : public QObject {
         wizard::RegisterPageClass(PageId::Antenna, &wizard::PageClassOf<EditPage>());
     }
 
-    core::TfrmMain &createMain(const QStringList &args = {}, bool keepStartDialog = false) {
-        main = std::make_unique<core::TfrmMain>(CommandLine::Parse(args));
+    app::TfrmMain &createMain(const QStringList &args = {}, bool keepStartDialog = false) {
+        main = std::make_unique<app::TfrmMain>(CommandLine::Parse(args), windows);
         if (!keepStartDialog)
             main->SetShowStartDialog(false);
         return *main;
@@ -179,7 +186,7 @@ class MainWindowTest : public QObject {
 private slots:
     void cleanup() {
         main.reset();
-        core::LaterWindows() = core::PlannerWindows{};
+        windows = app::PlannerWindows{};
         onPageShow = nullptr;
         vema::UserSettings = nullptr;
         vema::DiscountTable = nullptr;
@@ -296,7 +303,7 @@ private slots:
         createMain({}, true);
         QVERIFY(main->ShowStartDialog());
         QTimer::singleShot(0, [] {
-            auto *dlg = qobject_cast<core::TfrmStart *>(QApplication::activeModalWidget());
+            auto *dlg = qobject_cast<app::TfrmStart *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             QCOMPARE(dlg->windowTitle(), QStringLiteral("Welcome to the Corvane Towerwise"));
             dlg->btnClose->click();
@@ -314,7 +321,7 @@ private slots:
         setUpProgram();
         createMain();
         QTimer::singleShot(0, [] {
-            auto *dlg = qobject_cast<core::TfrmStart *>(QApplication::activeModalWidget());
+            auto *dlg = qobject_cast<app::TfrmStart *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             walkToTheEnd();
             dlg->btnNewDesign->click();
@@ -645,7 +652,7 @@ private slots:
 
     void modeChangeAsksAboutTheOpenDesignFirst() {
         setUpProgram();
-        core::LaterWindows().listOfMaterials = [](QWidget *, TSite &) {};
+        windows.listOfMaterials = [](QWidget *, TSite &) {};
         createMain();
         newDesign();
         env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Cancel);
@@ -721,22 +728,22 @@ private slots:
     void graphicHelpWithoutThePicture() {
         setUpProgram();
         env->prompt.expectMessage(QStringLiteral("Graphic file was not found. Unable to display."));
-        core::ShowGraphicHelp(QStringLiteral("no-such.gif"), 200, 100);
+        widgets::ShowGraphicHelp(QStringLiteral("no-such.gif"), 200, 100);
         env->prompt.expectMessage(QStringLiteral("Graphic file was not found. Unable to display."));
-        core::ShowGraphicHelp(QStringLiteral("../VEMA.INI"), 200, 100);
+        widgets::ShowGraphicHelp(QStringLiteral("../VEMA.INI"), 200, 100);
     }
 
     void graphicHelpShowsThePicture() {
         setUpProgram();
         QTimer::singleShot(0, [] {
-            auto *dlg = qobject_cast<core::TfrmDlg *>(QApplication::activeModalWidget());
+            auto *dlg = qobject_cast<widgets::TfrmDlg *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             QCOMPARE(dlg->windowTitle(), QStringLiteral("Graphic Help"));
             QCOMPARE(dlg->size(), QSize(200, 152));
             QCOMPARE(dlg->Panel2->text(), QStringLiteral("Press any key to continue..."));
             QTest::keyClick(dlg, Qt::Key_Space);
         });
-        core::ShowGraphicHelp(QStringLiteral("stanhang.gif"), 200, 100);
+        widgets::ShowGraphicHelp(QStringLiteral("stanhang.gif"), 200, 100);
     }
 
     void graphicHelpClosesOnAClickOnThePictureOnly() {
@@ -744,7 +751,7 @@ private slots:
         bool panelClickClosed = true;
         bool pictureClickClosed = false;
         QTimer::singleShot(0, [&] {
-            auto *dlg = qobject_cast<core::TfrmDlg *>(QApplication::activeModalWidget());
+            auto *dlg = qobject_cast<widgets::TfrmDlg *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             QTest::mouseClick(dlg->Panel2, Qt::LeftButton);
             QTest::mouseClick(dlg->Panel1, Qt::LeftButton);
@@ -756,7 +763,7 @@ private slots:
             if (!pictureClickClosed)
                 dlg->reject();
         });
-        core::ShowGraphicHelp(QStringLiteral("stanhang.gif"), 200, 100);
+        widgets::ShowGraphicHelp(QStringLiteral("stanhang.gif"), 200, 100);
         QVERIFY(!panelClickClosed);
         QVERIFY(pictureClickClosed);
     }
@@ -765,7 +772,7 @@ private slots:
         setUpProgram();
         createMain();
         QTimer::singleShot(0, [] {
-            auto *dlg = qobject_cast<core::TfrmAboutBox *>(QApplication::activeModalWidget());
+            auto *dlg = qobject_cast<app::TfrmAboutBox *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             QCOMPARE(dlg->windowTitle(), QStringLiteral("About"));
             QVERIFY(dlg->Version->text().startsWith(QStringLiteral("Version: ")));
@@ -954,9 +961,9 @@ private slots:
         setUpProgram();
         vema::UserSettings = nullptr;
         vema::DiscountTable = nullptr;
-        core::StartOptions options;
+        app::StartOptions options;
         options.selfTest = true;
-        QCOMPARE(core::RunPlanner(*qobject_cast<QApplication *>(QCoreApplication::instance()), options), 0);
+        QCOMPARE(app::RunPlanner(*qobject_cast<QApplication *>(QCoreApplication::instance()), options), 0);
         // A display name set for the application is appended by the window
         // system to every window's and message box's caption ("Confirm —
         // Corvane Towerwise"); the program sets none.

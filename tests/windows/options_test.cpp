@@ -1,10 +1,10 @@
 // The "Custom Settings" dialog and the discount windows.
 #include "common/platform/folders.h"
 #include "common/platform/qt/qt_prompt.h"
-#include "planner/core/forms/imp_grid.h"
+#include "planner/widgets/imp_grid.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
-#include "planner/wizard/defaults.h"
+#include "planner/core/defaults.h"
 #include "planner/wizard/forms/customize.h"
 #include "tests/windows/window_test_env.h"
 
@@ -275,7 +275,7 @@ private slots:
         table.Add({QStringLiteral("B"), QStringLiteral("Cable"), 33.333});
         lom::TfrmDiscount dlg(table);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Discounts By Category"));
-        core::TImpGrid *grid = dlg.grdDiscount;
+        widgets::TImpGrid *grid = dlg.grdDiscount;
         QCOMPARE(grid->ColCount(), 3);
         QCOMPARE(grid->RowCount(), 2);
         QCOMPARE(grid->ColWidths(0), 267);

@@ -3,8 +3,8 @@
 #include "common/platform/formats.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
-#include "planner/core/forms/form_support.h"
-#include "planner/core/forms/radio_group.h"
+#include "planner/widgets/form_support.h"
+#include "planner/widgets/radio_group.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
 #include "planner/wizard/forms/wizard_page.h"
@@ -97,16 +97,16 @@ public:
     explicit ControlsPage(QWidget *parent) : TfrmCorvaneWizardForm(parent) {
         radYes = new QRadioButton(QStringLiteral("Yes"), this);
         radNo = new QRadioButton(QStringLiteral("No"), this);
-        radgrp = new vema::core::TRadioGroup(QStringLiteral("Group"), {QStringLiteral("one"), QStringLiteral("two")}, this);
+        radgrp = new vema::widgets::TRadioGroup(QStringLiteral("Group"), {QStringLiteral("one"), QStringLiteral("two")}, this);
         cbo = new QComboBox(this);
         cbo->addItems({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
         OnRadioClick(radYes, [this] { ++radioClicks; });
         OnComboChange(cbo, [this] { ++comboChanges; });
-        connect(radgrp, &vema::core::TRadioGroup::Click, this, [this] { ++groupClicks; });
+        connect(radgrp, &vema::widgets::TRadioGroup::Click, this, [this] { ++groupClicks; });
     }
     QRadioButton *radYes;
     QRadioButton *radNo;
-    vema::core::TRadioGroup *radgrp;
+    vema::widgets::TRadioGroup *radgrp;
     QComboBox *cbo;
     int radioClicks = 0;
     int groupClicks = 0;
@@ -398,14 +398,14 @@ private slots:
     void hintsSplitIntoTooltipAndStatusLine() {
         start({A()});
         TestPage *page = current();
-        vema::core::SetHint(page->edtValue, QStringLiteral("Short|Long text of the status line"));
+        vema::widgets::SetHint(page->edtValue, QStringLiteral("Short|Long text of the status line"));
         QCOMPARE(page->edtValue->toolTip(), QStringLiteral("Short"));
         QCOMPARE(page->edtValue->statusTip(), QStringLiteral("Long text of the status line"));
         QTest::mouseMove(page->edtValue);
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(page->edtValue, &enter);
         QCOMPARE(page->pnlHint->text(), QStringLiteral("Long text of the status line"));
-        vema::core::SetHint(page->btnBack, QStringLiteral("Move back one screen"));
+        vema::widgets::SetHint(page->btnBack, QStringLiteral("Move back one screen"));
         QCoreApplication::sendEvent(page->btnBack, &enter);
         QCOMPARE(page->pnlHint->text(), QStringLiteral("Move back one screen"));
         QCOMPARE(page->btnBack->toolTip(), QStringLiteral("Move back one screen"));

@@ -1,8 +1,8 @@
 #include "planner/lom/forms/discount_windows.h"
 
 #include "common/platform/formats.h"
-#include "planner/core/forms/form_support.h"
-#include "planner/core/forms/imp_grid.h"
+#include "planner/widgets/form_support.h"
+#include "planner/widgets/imp_grid.h"
 #include "planner/lom/discounts.h"
 
 #include <QHBoxLayout>
@@ -44,7 +44,7 @@ TfrmDiscount::TfrmDiscount(const TDiscounts &table, QWidget *parent) : QDialog(p
     setWindowTitle(QStringLiteral("Discounts By Category"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *layout = new QVBoxLayout(this);
-    grdDiscount = new core::TImpGrid(3, std::max(0, table.Count()), this);
+    grdDiscount = new widgets::TImpGrid(3, std::max(0, table.Count()), this);
     grdDiscount->setObjectName(QStringLiteral("grdDiscount"));
     grdDiscount->SetFixedRows(0);
     grdDiscount->SetFixedCols(0);
@@ -65,7 +65,7 @@ TfrmDiscount::TfrmDiscount(const TDiscounts &table, QWidget *parent) : QDialog(p
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->show();
-    core::TImpGrid::FormLoaded(this);
+    widgets::TImpGrid::FormLoaded(this);
     for (int i = 0; i < table.Count(); ++i) {
         const TDiscount &d = table.Item(i);
         grdDiscount->SetCells(0, i, d.Description);
@@ -107,7 +107,7 @@ TfrmMarkUp::TfrmMarkUp(double markUpPercent, QWidget *parent) : QDialog(parent),
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    connect(btnOK, &QPushButton::clicked, this, core::GuardedSlot(this, &TfrmMarkUp::btnOKClick));
+    connect(btnOK, &QPushButton::clicked, this, widgets::GuardedSlot(this, &TfrmMarkUp::btnOKClick));
     bottom->addWidget(btnOK);
     layout->addLayout(bottom);
     setFixedSize(sizeHint().expandedTo(QSize(260, 90)));

@@ -11,7 +11,7 @@ class QLabel;
 namespace vema {
 class TDiscounts;
 }
-namespace vema::core {
+namespace vema::widgets {
 class TImpGrid;
 }
 
@@ -21,7 +21,7 @@ class TfrmDiscount : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmDiscount(const TDiscounts &table, QWidget *parent = nullptr);
-    core::TImpGrid *grdDiscount;
+    widgets::TImpGrid *grdDiscount;
     QPushButton *btnOK;
 };
 

@@ -3,8 +3,8 @@
 #include "common/platform/errors.h"
 #include "common/platform/folders.h"
 #include "common/platform/prompt.h"
-#include "planner/core/forms/form_support.h"
-#include "planner/wizard/defaults.h"
+#include "planner/widgets/form_support.h"
+#include "planner/core/defaults.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -159,10 +159,10 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
     auto *bottom = new QHBoxLayout;
     btnReset = new QPushButton(QStringLiteral("&Reset"), this);
     btnReset->setObjectName(QStringLiteral("btnReset"));
-    core::SetHint(btnReset, QStringLiteral("Return to Recommended settings"));
+    widgets::SetHint(btnReset, QStringLiteral("Return to Recommended settings"));
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    core::SetHint(btnOK, QStringLiteral("Accept current settings"));
+    widgets::SetHint(btnOK, QStringLiteral("Accept current settings"));
     btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     // Enter accepts, as in every dialog with an OK button (on a focused
@@ -173,15 +173,15 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
     bottom->addWidget(btnOK);
     bottom->addWidget(btnCancel);
     layout->addLayout(bottom);
-    connect(btnReset, &QPushButton::clicked, this, core::GuardedSlot(this, &TfrmCustomize::btnResetClick));
-    connect(btnOK, &QPushButton::clicked, this, core::GuardedSlot(this, &TfrmCustomize::btnOKClick));
+    connect(btnReset, &QPushButton::clicked, this, widgets::GuardedSlot(this, &TfrmCustomize::btnResetClick));
+    connect(btnOK, &QPushButton::clicked, this, widgets::GuardedSlot(this, &TfrmCustomize::btnOKClick));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Every tab in view.
     const int tabsWidth = PageControl1->tabBar()->sizeHint().width() + 16;
     resize(sizeHint().expandedTo(QSize(std::max(376, tabsWidth), 322)));
     setFixedSize(size());
-    core::CenterOnScreen(this);
+    widgets::CenterOnScreen(this);
 }
 
 QComboBox *TfrmCustomize::addCombo(QWidget *parent, const QString &name, int tag, const QStringList &items) {

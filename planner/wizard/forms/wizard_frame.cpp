@@ -1,6 +1,6 @@
 #include "planner/wizard/forms/wizard_frame.h"
 
-#include "planner/core/forms/form_support.h"
+#include "planner/widgets/form_support.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_page.h"
 
@@ -28,7 +28,7 @@ TfrmWizard::TfrmWizard(QWidget *parent) : QDialog(parent) {
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(0);
     layout->addWidget(pnlFormContainer_);
-    core::ApplyFormPosition(this, QPoint(36, 16));
+    widgets::ApplyFormPosition(this, QPoint(36, 16));
 }
 
 TfrmWizard::~TfrmWizard() {

@@ -2,8 +2,8 @@
 
 #include "common/platform/formats.h"
 #include "common/platform/prompt.h"
-#include "planner/core/forms/form_support.h"
-#include "planner/core/forms/imp_grid.h"
+#include "planner/widgets/form_support.h"
+#include "planner/widgets/imp_grid.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
 #include "planner/wizard/forms/page_class.h"
@@ -67,7 +67,7 @@ TfrmCorvaneWizardForm *TfrmBytewrightForm::CreateEmbedded(const PageClass &cls, 
         panel->installEventFilter(new FillParent(page));
     }
     try {
-        core::TImpGrid::FormLoaded(page);
+        widgets::TImpGrid::FormLoaded(page);
         page->FormCreate();
     } catch (...) {
         delete page;
@@ -142,9 +142,9 @@ TfrmCorvaneWizardForm::TfrmCorvaneWizardForm(QWidget *parent) : TfrmBytewrightWi
     pnlHint->setTextFormat(Qt::PlainText);
     static_cast<QHBoxLayout *>(Panel4->layout())->insertWidget(0, pnlHint);
 
-    core::SetHint(btnBack, QStringLiteral("Move Back "));
-    core::SetHint(btnNext, QStringLiteral("Move Forward"));
-    core::SetHint(btnCancel, QStringLiteral("Cancel Site Creation"));
+    widgets::SetHint(btnBack, QStringLiteral("Move Back "));
+    widgets::SetHint(btnNext, QStringLiteral("Move Forward"));
+    widgets::SetHint(btnCancel, QStringLiteral("Cancel Site Creation"));
     btnNext->setDefault(true);
 
     connect(btnNext, &QPushButton::clicked, this, [this] { Run([this] { btnNextClick(); }); });
@@ -154,7 +154,7 @@ TfrmCorvaneWizardForm::TfrmCorvaneWizardForm(QWidget *parent) : TfrmBytewrightWi
 
 TfrmCorvaneWizardForm::~TfrmCorvaneWizardForm() = default;
 
-void TfrmCorvaneWizardForm::Run(const std::function<void()> &handler) { core::Guarded(handler); }
+void TfrmCorvaneWizardForm::Run(const std::function<void()> &handler) { widgets::Guarded(handler); }
 
 const PageClass *TfrmCorvaneWizardForm::NextPageClass() const {
     return WizardWindow ? WizardWindow->PageAt(ScreenIndex() + 1) : nullptr;
@@ -166,7 +166,7 @@ const PageClass *TfrmCorvaneWizardForm::PreviousPageClass() const {
 
 void TfrmCorvaneWizardForm::ShowStatusHint() {
     if (pnlHint)
-        pnlHint->setText(core::ApplicationHint());
+        pnlHint->setText(widgets::ApplicationHint());
 }
 
 QString TfrmCorvaneWizardForm::ScreenText() const {
@@ -176,8 +176,8 @@ QString TfrmCorvaneWizardForm::ScreenText() const {
 }
 
 void TfrmCorvaneWizardForm::FormCreate() {
-    core::SetApplicationHintHandler(this, [this] { ShowStatusHint(); });
-    core::InstallHintStyle();
+    widgets::SetApplicationHintHandler(this, [this] { ShowStatusHint(); });
+    widgets::InstallHintStyle();
 }
 
 void TfrmCorvaneWizardForm::FormShow() {
@@ -185,7 +185,7 @@ void TfrmCorvaneWizardForm::FormShow() {
     if (NextPageClass()) {
         btnNext->setText(QStringLiteral("&Next >"));
     } else {
-        core::SetHint(btnNext, QStringLiteral("|Finish system design."));
+        widgets::SetHint(btnNext, QStringLiteral("|Finish system design."));
         btnNext->setText(QStringLiteral("&Finish"));
     }
     while (QApplication::overrideCursor())
@@ -224,7 +224,7 @@ void TfrmCorvaneWizardForm::NextInOrder(const std::function<bool()> &check, cons
     if (check && !check())
         return;
     {
-        core::HourGlass hourglass;
+        widgets::HourGlass hourglass;
         TSite *site = vema::Site;
         const std::optional<DesignState> before = site ? std::optional<DesignState>(site->SaveState()) : std::nullopt;
         const QList<const PageClass *> pages = WizardWindow ? WizardWindow->Pages() : QList<const PageClass *>();
@@ -280,7 +280,7 @@ void TfrmCorvaneWizardForm::btnCancelClick() {
 
 void TfrmCorvaneWizardForm::FormClose() {
     if (CurrentPage && CurrentPage != this) {
-        core::FreezePainting freeze(WizardWindow ? static_cast<QWidget *>(WizardWindow.data()) : window());
+        widgets::FreezePainting freeze(WizardWindow ? static_cast<QWidget *>(WizardWindow.data()) : window());
         CurrentPage->show();
     }
 }
@@ -331,7 +331,7 @@ void TfrmCorvaneWizardForm::FormPaint() {
     int top = roundProduct(0.05 * H) - fm.height() - roundProduct(0.02 * H);
     p.drawText(QRect(0, top, right, fm.height()), Qt::AlignRight | Qt::AlignTop, screen);
 
-    const QString mail = QStringLiteral("Email: ") + core::SupportEmail();
+    const QString mail = QStringLiteral("Email: ") + widgets::SupportEmail();
     top = roundProduct(0.14 * H) - fm.height() - roundProduct(0.02 * H);
     p.setPen(QColor(0, 0, 128));
     p.drawText(QRect(0, top, right, fm.height()), Qt::AlignRight | Qt::AlignTop, mail);

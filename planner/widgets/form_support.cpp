@@ -1,8 +1,10 @@
-#include "planner/core/forms/form_support.h"
+#include "planner/widgets/form_support.h"
 
 #include "build_config.h"
 #include "common/platform/errors.h"
 #include "common/platform/prompt.h"
+
+#include <QPlainTextEdit>
 
 #include <QApplication>
 #include <QEvent>
@@ -12,7 +14,7 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
-namespace vema::core {
+namespace vema::widgets {
 
 // --- Hints --------------------------------------------------------------------
 
@@ -210,4 +212,13 @@ void CenterOnScreen(QWidget *window) {
 
 QString SupportEmail() { return QStringLiteral(VEMA_SUPPORT_EMAIL); }
 
-} // namespace vema::core
+QPlainTextEdit *readOnlyMemo(QWidget *parent, const QString &name, const QString &text) {
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setReadOnly(true);
+    memo->setPlainText(text);
+    memo->viewport()->setCursor(Qt::ArrowCursor);
+    return memo;
+}
+
+} // namespace vema::widgets

@@ -9,7 +9,9 @@
 #include <exception>
 #include <functional>
 
-namespace vema::core {
+class QPlainTextEdit;
+
+namespace vema::widgets {
 
 // --- Hints --------------------------------------------------------------------
 // A hint is split at its first "|": the text before it is the tooltip, the
@@ -82,4 +84,7 @@ void CenterOnScreen(QWidget *window);
 // The maker's support address (status line, wizard header, help window).
 QString SupportEmail();
 
-} // namespace vema::core
+// A read-only text box named `name` showing `text`, with the arrow cursor.
+QPlainTextEdit *readOnlyMemo(QWidget *parent, const QString &name, const QString &text);
+
+} // namespace vema::widgets

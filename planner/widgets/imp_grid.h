@@ -21,7 +21,7 @@
 
 class QTableView;
 
-namespace vema::core {
+namespace vema::widgets {
 
 class TImpGrid : public QTableWidget {
     Q_OBJECT
@@ -107,4 +107,4 @@ private:
     QTableView *frozen_ = nullptr; // shows the fixed rows over the scrolled cells
 };
 
-} // namespace vema::core
+} // namespace vema::widgets

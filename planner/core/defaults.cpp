@@ -1,4 +1,4 @@
-#include "planner/wizard/defaults.h"
+#include "planner/core/defaults.h"
 
 #include "common/platform/errors.h"
 #include "common/platform/folders.h"

@@ -10,6 +10,7 @@
 //   page edit (or its discount file replaced on opening), 3 "Insert" new design.
 // FileState is shown in the status bar; EditState decides whether to ask
 // about saving.
+#include "planner/app/planner_windows.h"
 #include "planner/core/command_line.h"
 #include "planner/wizard/forms/page_class.h"
 
@@ -31,27 +32,9 @@ namespace vema {
 class TSite;
 }
 
-namespace vema::core {
+namespace vema::app {
 
-// Windows that come with other parts of the program; the program fills in
-// those it has at start-up. A command whose window is missing is disabled.
-struct PlannerWindows {
-    // The list-of-materials window, or the customer edition's.
-    std::function<void(QWidget *owner, TSite &site)> listOfMaterials;
-    std::function<void(QWidget *owner, TSite &site)> customerListOfMaterials;
-    // The calculator window, opened on its first tab.
-    std::function<void(QWidget *owner)> calculator;
-    // The user guide viewer.
-    std::function<void(QWidget *owner)> userGuide;
-    // The update dialog ("&Live Update") and the news window.
-    std::function<void(QWidget *owner)> liveUpdate;
-    std::function<void(QWidget *owner)> latestNews;
-    // The update and news reminders run when the main window is first shown.
-    std::function<void(QWidget *owner)> startupChecks;
-    // The repeater site designer: its model objects and its wizard run.
-    std::function<void(QWidget *owner)> repeaterDesigner;
-};
-PlannerWindows &LaterWindows();
+
 
 class GaugeProgress;
 
@@ -60,7 +43,7 @@ class TfrmMain : public QMainWindow {
 public:
     // Creates the window and the design (FormCreate): reads every catalog,
     // parses the command line and opens the command-line design.
-    explicit TfrmMain(const CommandLine &commandLine, QWidget *parent = nullptr);
+    TfrmMain(const CommandLine &commandLine, PlannerWindows windows, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     TSite &site() const { return *site_; }
@@ -153,6 +136,7 @@ private:
     void ShowGaugeLabel(const QString &text);
     void HideGaugeLabel();
 
+    PlannerWindows windows_;
     std::unique_ptr<GaugeProgress> progress_;
     std::unique_ptr<TSite> site_;
     CommandLine commandLine_;
@@ -166,4 +150,4 @@ private:
     QSet<QString> tempCopies_;
 };
 
-} // namespace vema::core
+} // namespace vema::app

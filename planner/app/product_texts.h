@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace vema::core::texts {
+namespace vema::app::texts {
 
 inline QString ProductName() { return QStringLiteral("Corvane Towerwise"); }
 inline QString MainCaption() { return QStringLiteral("Corvane Corporation Towerwise"); }
@@ -37,4 +37,4 @@ inline QString GettingHelpText() {
         .arg(QStringLiteral(VEMA_SUPPORT_EMAIL), QStringLiteral(VEMA_WEB_SERVER));
 }
 
-} // namespace vema::core::texts
+} // namespace vema::app::texts

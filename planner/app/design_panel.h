@@ -7,7 +7,7 @@
 
 class QPushButton;
 
-namespace vema::core {
+namespace vema::app {
 
 class TDesignPanel : public QWidget {
     Q_OBJECT
@@ -25,4 +25,4 @@ private:
     QMap<QPushButton *, QPointF> spots_;
 };
 
-} // namespace vema::core
+} // namespace vema::app

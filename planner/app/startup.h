@@ -7,7 +7,7 @@
 
 class QApplication;
 
-namespace vema::core {
+namespace vema::app {
 
 struct StartOptions {
     QStringList arguments;  // the command line without the program name
@@ -17,4 +17,4 @@ struct StartOptions {
 // Runs the planner; returns the program's exit code.
 int RunPlanner(QApplication &app, const StartOptions &options);
 
-} // namespace vema::core
+} // namespace vema::app

@@ -11,7 +11,7 @@ class QButtonGroup;
 class QGridLayout;
 class QRadioButton;
 
-namespace vema::core {
+namespace vema::widgets {
 
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
     int columns_ = 1;
 };
 
-} // namespace vema::core
+} // namespace vema::widgets

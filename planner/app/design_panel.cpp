@@ -1,10 +1,10 @@
-#include "planner/core/forms/design_panel.h"
+#include "planner/app/design_panel.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 
-namespace vema::core {
+namespace vema::app {
 
 namespace {
 // Where each button sits, as fractions of the panel (centre of the button).
@@ -108,4 +108,4 @@ void TDesignPanel::paintEvent(QPaintEvent *) {
     p.drawEllipse(QPointF(shelterX + 0.11 * W, shelterY - 0.02 * H), 6, 6);
 }
 
-} // namespace vema::core
+} // namespace vema::app

@@ -1,11 +1,12 @@
-#include "planner/core/forms/startup.h"
+#include "planner/app/startup.h"
 
 #include "common/platform/errors.h"
 #include "common/platform/prompt.h"
 #include "planner/core/command_line.h"
-#include "planner/core/forms/form_support.h"
-#include "planner/core/forms/main_window.h"
-#include "planner/core/forms/small_windows.h"
+#include "planner/widgets/form_support.h"
+#include "planner/app/main_window.h"
+#include "planner/app/planner_windows.h"
+#include "planner/app/splash.h"
 #include "planner/core/program_state.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
@@ -16,7 +17,9 @@
 #include <cstdio>
 #include <memory>
 
-namespace vema::core {
+namespace vema::app {
+
+using namespace widgets;
 
 int RunPlanner(QApplication &app, const StartOptions &options) {
     // 1. Settings, the discount check, the discount table.
@@ -61,7 +64,7 @@ int RunPlanner(QApplication &app, const StartOptions &options) {
     // every caption ("Confirm", "VEMA", "About", the main window's own).
     std::unique_ptr<TfrmMain> main;
     try {
-        main = std::make_unique<TfrmMain>(CommandLine::Parse(options.arguments));
+        main = std::make_unique<TfrmMain>(CommandLine::Parse(options.arguments), plannerWindows());
     } catch (...) {
         splash.reset();
         ShowCurrentException();
@@ -92,4 +95,4 @@ int RunPlanner(QApplication &app, const StartOptions &options) {
     return code;
 }
 
-} // namespace vema::core
+} // namespace vema::app

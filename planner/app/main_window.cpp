@@ -1,4 +1,4 @@
-#include "planner/core/forms/main_window.h"
+#include "planner/app/main_window.h"
 
 #include "common/platform/errors.h"
 #include "common/platform/folders.h"
@@ -7,17 +7,22 @@
 #include "common/platform/progress.h"
 #include "common/platform/prompt.h"
 #include "common/platform/registry.h"
-#include "planner/core/forms/design_panel.h"
-#include "planner/core/forms/form_support.h"
-#include "planner/core/forms/product_texts.h"
-#include "planner/core/forms/small_windows.h"
+#include "planner/app/design_panel.h"
+#include "planner/widgets/form_support.h"
+#include "planner/app/product_texts.h"
+#include "planner/app/about_box.h"
+#include "planner/app/getting_help.h"
+#include "planner/app/splash.h"
+#include "planner/app/start_dialog.h"
+#include "planner/widgets/graphic_help.h"
+#include "planner/widgets/program_icon.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
 #include "planner/core/site_file.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
-#include "planner/wizard/defaults.h"
+#include "planner/core/defaults.h"
 #include "planner/wizard/forms/customize.h"
 #include "planner/wizard/forms/wizard_frame.h"
 #include "planner/wizard/forms/wizard_page.h"
@@ -37,7 +42,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace vema::core {
+namespace vema::app {
+
+using namespace widgets;
 
 using platform::Answer;
 using platform::Buttons;
@@ -45,10 +52,6 @@ using platform::MsgKind;
 using platform::prompt;
 using wizard::PageId;
 
-PlannerWindows &LaterWindows() {
-    static PlannerWindows w;
-    return w;
-}
 
 // The main window's gauge as the progress of file work.
 class GaugeProgress : public platform::Progress {
@@ -113,8 +116,8 @@ QLabel *statusPanel(QWidget *parent, const char *name, int minWidth) {
 
 // --- Creation ------------------------------------------------------------------------
 
-TfrmMain::TfrmMain(const CommandLine &commandLine, QWidget *parent)
-    : QMainWindow(parent), commandLine_(commandLine) {
+TfrmMain::TfrmMain(const CommandLine &commandLine, PlannerWindows windows, QWidget *parent)
+    : QMainWindow(parent), windows_(std::move(windows)), commandLine_(commandLine) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
     resize(780, 560);
@@ -180,8 +183,8 @@ void TfrmMain::buildMenus() {
     QMenu *calc = menuBar()->addMenu(QStringLiteral("&VovozIdov"));
     calc->setObjectName(QStringLiteral("mnuVovozIdov"));
     auto calculator = [this] {
-        if (LaterWindows().calculator)
-            Guarded([this] { LaterWindows().calculator(this); });
+        if (windows_.calculator)
+            Guarded([this] { windows_.calculator(this); });
     };
     WavelengthSize1 = act(calc, "WavelengthSize1", QStringLiteral("&Wavelength Size"));
     VerticalIsolation1 = act(calc, "VerticalIsolation1", QStringLiteral("&Isolation Calculations"));
@@ -195,19 +198,19 @@ void TfrmMain::buildMenus() {
     info->addSeparator();
     mnuLiveUpdate = act(info, "mnuLiveUpdate", QStringLiteral("&Live Update"));
     connect(mnuLiveUpdate, &QAction::triggered, this, [this] {
-        if (LaterWindows().liveUpdate)
-            Guarded([this] { LaterWindows().liveUpdate(this); });
+        if (windows_.liveUpdate)
+            Guarded([this] { windows_.liveUpdate(this); });
     });
     LatestNewsFromCorvane1 = act(info, "LatestNewsFromCorvane1", QStringLiteral("Latest &News From Corvane"));
     connect(LatestNewsFromCorvane1, &QAction::triggered, this, [this] {
-        if (LaterWindows().latestNews)
-            Guarded([this] { LaterWindows().latestNews(this); });
+        if (windows_.latestNews)
+            Guarded([this] { windows_.latestNews(this); });
     });
     info->addSeparator();
     InstructionManual1 = act(info, "InstructionManual1", QStringLiteral("&User Guide"));
     connect(InstructionManual1, &QAction::triggered, this, [this] {
-        if (LaterWindows().userGuide)
-            Guarded([this] { LaterWindows().userGuide(this); });
+        if (windows_.userGuide)
+            Guarded([this] { windows_.userGuide(this); });
     });
     miGettingHelp = act(info, "miGettingHelp", QStringLiteral("&Getting Help"), &TfrmMain::miGettingHelpClick);
     miAbout = act(info, "miAbout", QStringLiteral("&About"), &TfrmMain::miAboutClick);
@@ -409,8 +412,8 @@ void TfrmMain::showEvent(QShowEvent *event) {
 void TfrmMain::FormShow() {
     const bool first = !shown_;
     shown_ = true;
-    if (first && LaterWindows().startupChecks)
-        Guarded([this] { LaterWindows().startupChecks(this); });
+    if (first && windows_.startupChecks)
+        Guarded([this] { windows_.startupChecks(this); });
     MarkUnits(vema::UserSettings ? vema::UserSettings->Units : site_->Units);
     const bool editor = vema::UserSettings && vema::UserSettings->DiscountEditor;
     pnlDiscount->setVisible(editor);
@@ -447,7 +450,7 @@ void TfrmMain::RunStartDialog() {
     showStartDialog_ = false;
     TfrmStart dlg(this);
     dlg.SetChoiceEnabled(1, NewDesignAvailable(false));
-    dlg.SetChoiceEnabled(4, static_cast<bool>(LaterWindows().repeaterDesigner));
+    dlg.SetChoiceEnabled(4, static_cast<bool>(windows_.repeaterDesigner));
     dlg.SetChoiceEnabled(5, NewDesignAvailable(true));
     dlg.exec();
     switch (dlg.StartChoice()) {
@@ -497,7 +500,7 @@ void TfrmMain::DesignButtons(bool on) {
     miSaveAs->setEnabled(on);
     tbSave->setEnabled(on);
     tbConfig->setEnabled(on && wizard::FindPageClass(PageId::Configuration) != nullptr);
-    tbLOM->setEnabled(on && LaterWindows().listOfMaterials);
+    tbLOM->setEnabled(on && windows_.listOfMaterials);
 }
 
 void TfrmMain::RireRovirLock() {
@@ -514,7 +517,7 @@ void TfrmMain::RefreshDiscountPanel() {
 
 bool TfrmMain::NewDesignAvailable(bool quikQuote) const {
     if (quikQuote)
-        return static_cast<bool>(LaterWindows().listOfMaterials);
+        return static_cast<bool>(windows_.listOfMaterials);
     return wizard::FindPageClass(PageId::SiteFrequency) != nullptr;
 }
 
@@ -526,8 +529,8 @@ void TfrmMain::UpdateCommandAvailability() {
     miQuikQuote->setEnabled(NewDesignAvailable(true));
     miFeet->setEnabled(NewDesignAvailable(qq));
     miMetres->setEnabled(NewDesignAvailable(qq));
-    tbRepeater->setEnabled(static_cast<bool>(LaterWindows().repeaterDesigner));
-    const PlannerWindows &w = LaterWindows();
+    tbRepeater->setEnabled(static_cast<bool>(windows_.repeaterDesigner));
+    const PlannerWindows &w = windows_;
     WavelengthSize1->setEnabled(static_cast<bool>(w.calculator));
     VerticalIsolation1->setEnabled(static_cast<bool>(w.calculator));
     DowntiltIlluminator1->setEnabled(static_cast<bool>(w.calculator));
@@ -602,7 +605,7 @@ void TfrmMain::NewDesign(bool askFirst) {
     SetFileState(3);
     editState_ = 3;
     if (site_->QuikQuote) {
-        tbLOM->setEnabled(static_cast<bool>(LaterWindows().listOfMaterials));
+        tbLOM->setEnabled(static_cast<bool>(windows_.listOfMaterials));
         OpenListOfMaterials();
     } else {
         FullWizard();
@@ -755,7 +758,7 @@ void TfrmMain::AfterLoading() {
     }
     if (site_->QuikQuote) {
         DesignButtons(false);
-        tbLOM->setEnabled(static_cast<bool>(LaterWindows().listOfMaterials));
+        tbLOM->setEnabled(static_cast<bool>(windows_.listOfMaterials));
     } else {
         DesignButtons(true);
     }
@@ -978,23 +981,23 @@ void TfrmMain::miGettingHelpClick() {
 }
 
 void TfrmMain::OpenListOfMaterials() {
-    if (!LaterWindows().listOfMaterials)
+    if (!windows_.listOfMaterials)
         return;
     tbLOMClick();
 }
 
 void TfrmMain::tbLOMClick() {
-    if (!LaterWindows().listOfMaterials)
+    if (!windows_.listOfMaterials)
         return;
     {
         HourGlass hourglass;
         if (vema::DiscountTable)
             vema::DiscountTable->LoadFromFile(site_->DiscountFile);
         hourglass.release();
-        if (site_->Defaults().IsCustomerEdition() && LaterWindows().customerListOfMaterials)
-            LaterWindows().customerListOfMaterials(this, *site_);
+        if (site_->Defaults().IsCustomerEdition() && windows_.customerListOfMaterials)
+            windows_.customerListOfMaterials(this, *site_);
         else
-            LaterWindows().listOfMaterials(this, *site_);
+            windows_.listOfMaterials(this, *site_);
     }
     SetFileState(site_->FileState);
     if (!site_->QuikQuote && (site_->FileState == 2 || site_->FileState == 3))
@@ -1002,8 +1005,8 @@ void TfrmMain::tbLOMClick() {
 }
 
 void TfrmMain::tbRepeaterClick() {
-    if (LaterWindows().repeaterDesigner)
-        LaterWindows().repeaterDesigner(this);
+    if (windows_.repeaterDesigner)
+        windows_.repeaterDesigner(this);
 }
 
 void TfrmMain::tbConfigClick() { PageEdit(PageId::Configuration); }
@@ -1035,4 +1038,4 @@ void TfrmMain::tbBSAClick() {
         prompt().error(QStringLiteral("Could not run file"));
 }
 
-} // namespace vema::core
+} // namespace vema::app

@@ -1,4 +1,4 @@
-#include "planner/core/forms/imp_grid.h"
+#include "planner/widgets/imp_grid.h"
 
 #include "common/platform/formats.h"
 
@@ -8,7 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-namespace vema::core {
+namespace vema::widgets {
 
 namespace {
 
@@ -283,4 +283,4 @@ void TImpGrid::updateGeometries() {
     updateFrozenRows();
 }
 
-} // namespace vema::core
+} // namespace vema::widgets

@@ -1,10 +1,10 @@
-#include "planner/core/forms/radio_group.h"
+#include "planner/widgets/radio_group.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
 
-namespace vema::core {
+namespace vema::widgets {
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent) {
     group_ = new QButtonGroup(this);
@@ -73,4 +73,4 @@ void TRadioGroup::select(int index) {
     emit Click();
 }
 
-} // namespace vema::core
+} // namespace vema::widgets

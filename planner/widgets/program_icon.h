@@ -1,0 +1,16 @@
+#pragma once
+// The program's icon, drawn by the program: a lattice tower with an antenna
+// and radio waves.
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+
+namespace vema::widgets {
+
+// The tower picture, `size` pixels square on `background`.
+QPixmap towerPicture(int size, const QColor &background);
+
+// The program's icon.
+QIcon ProgramIcon();
+
+} // namespace vema::widgets

@@ -1,0 +1,2 @@
+// Planted violation: the site model reaching into a subsystem.
+#include "planner/lom/discounts.h"

@@ -1,0 +1,2 @@
+// A subsystem may include the core.
+#include "planner/core/site.h"
