@@ -3,11 +3,11 @@
 // priced summary lists of a 256-part design.
 #include "bench/bench_data.h"
 #include "common/platform/folders.h"
+#include "planner/core/defaults.h"
 #include "planner/core/discount_lookup.h"
 #include "planner/core/generation.h"
 #include "planner/core/site.h"
 #include "planner/lom/discounts.h"
-#include "planner/core/defaults.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -27,8 +27,12 @@ using namespace vema;
 
 namespace {
 
-QString S(const char *text) { return QString::fromLatin1(text); }
-std::string str(const QString &text) { return text.toStdString(); }
+QString S(const char *text) {
+    return QString::fromLatin1(text);
+}
+std::string str(const QString &text) {
+    return text.toStdString();
+}
 
 const QString kApp = QDir(S(VEMA_TEST_DATA_APP)).absolutePath() + QLatin1Char('/');
 const QString kCommon = QDir(S(VEMA_TEST_DATA_COMMON)).absolutePath();
@@ -73,7 +77,9 @@ bool isInteger(QStringView text) {
     static const QRegularExpression re(S("^-?[0-9]+$"));
     return re.match(text.toString()).hasMatch();
 }
-double num(QStringView text) { return text.toDouble(); }
+double num(QStringView text) {
+    return text.toDouble();
+}
 
 // The frequency window of every band-filtered list: the line covers the whole band.
 bool inBand(const CatalogLine &line, int low, int high) {
@@ -110,9 +116,12 @@ QString surgeMatingCode(const CatalogLine &line) {
     if (line.field(8) == u"4")
         return line.field(5) == u"NM" ? S("NF") : S("DF");
     const QStringView c = line.field(6);
-    if (c == u"NM") return S("NF");
-    if (c == u"NF") return S("NM");
-    if (c == u"DF") return S("DM");
+    if (c == u"NM")
+        return S("NF");
+    if (c == u"NF")
+        return S("NM");
+    if (c == u"DF")
+        return S("DM");
     return S("DF");
 }
 
@@ -170,10 +179,10 @@ QStringList jumpersOutOfStep(const CatalogLines &lom, const CatalogLines &jumper
     return out;
 }
 
-const QStringList kTextFiles = {S("VEMA.INI"), S("DAT/FREQ.DAT"), S("DAT/ANTENNA.DAT"), S("DAT/ANTDBS.DAT"),
-                                S("DAT/JUMPER.DAT"), S("DAT/JUMPERLOM.DAT"), S("DAT/KORAX.DAT"),
-                                S("DAT/SURGE.DAT"), S("DAT/CONNECT.DAT"), S("DAT/HARDWARE.DAT"),
-                                S("DAT/GROUND.DAT"), S("DAT/WEATHER.DAT")};
+const QStringList kTextFiles = {S("VEMA.INI"),         S("DAT/FREQ.DAT"),   S("DAT/ANTENNA.DAT"),
+                                S("DAT/ANTDBS.DAT"),   S("DAT/JUMPER.DAT"), S("DAT/JUMPERLOM.DAT"),
+                                S("DAT/KORAX.DAT"),    S("DAT/SURGE.DAT"),  S("DAT/CONNECT.DAT"),
+                                S("DAT/HARDWARE.DAT"), S("DAT/GROUND.DAT"), S("DAT/WEATHER.DAT")};
 
 } // namespace
 
@@ -204,7 +213,7 @@ TEST(DataFiles, EveryLineHasTheColumnsItsReadersUse) {
     struct Case {
         const CatalogLines *lines;
         int minFields;
-        QList<int> numeric; // columns read as numbers
+        QList<int> numeric;  // columns read as numbers
         QList<int> required; // columns that must not be empty
     };
     const Case cases[] = {
@@ -364,17 +373,24 @@ TEST(CrossReferences, EveryNamedPartIsInItsCatalogWithItsCategory) {
                 if (pn.isEmpty())
                     continue;
                 const auto part = FindCatalogLine(pn, c.LomLines);
-                ASSERT_TRUE(part) << str(r.source->name()) << " column " << col << ": " << str(pn) << " not in M_LOM.DAT";
-                EXPECT_TRUE(r.categories.contains(part->field(7).toInt())) << str(pn) << " has category " << str(part->fieldString(7));
+                ASSERT_TRUE(part) << str(r.source->name()) << " column " << col << ": " << str(pn)
+                                  << " not in M_LOM.DAT";
+                EXPECT_TRUE(r.categories.contains(part->field(7).toInt()))
+                    << str(pn) << " has category " << str(part->fieldString(7));
                 if (r.sameDescription) {
                     EXPECT_EQ(str(part->fieldString(4)), str(line.fieldString(4))) << str(pn);
                 }
             }
         }
     // The part numbers the pages add by themselves.
-    const struct { const char *pn; int category; const CatalogLines *catalog; } fixed[] = {
-        {"NAVSET-9", 61, &c.LomLines},  {"C5RNX", 43, &c.LomLines},      {"CXL4-50A", 31, &c.LomLines},
-        {"QSP-3-NAV", 61, &c.LomLines}, {"376504", 12, &c.LomLines},     {"VX-SECT-KIT", 101, &c.LomLines},
+    const struct {
+        const char *pn;
+        int category;
+        const CatalogLines *catalog;
+    } fixed[] = {
+        {"NAVSET-9", 61, &c.LomLines},    {"C5RNX", 43, &c.LomLines},
+        {"CXL4-50A", 31, &c.LomLines},    {"QSP-3-NAV", 61, &c.LomLines},
+        {"376504", 12, &c.LomLines},      {"VX-SECT-KIT", 101, &c.LomLines},
         {"VX-MNT-KIT", 101, &c.LomLines}, {"JX5-TRTR-", 73, &c.JumperLomLines},
     };
     for (const auto &f : fixed) {
@@ -388,7 +404,8 @@ TEST(CrossReferences, EveryNamedPartIsInItsCatalogWithItsCategory) {
         const bool top = !j.field(22).isEmpty();
         if (top) {
             EXPECT_TRUE(j.field(22) == u"0" || j.field(22) == u"1") << str(j.text());
-            EXPECT_FALSE(j.field(20) == u"NF" || j.field(20) == u"DF") << "offered as a bottom jumper too: " << str(j.text());
+            EXPECT_FALSE(j.field(20) == u"NF" || j.field(20) == u"DF")
+                << "offered as a bottom jumper too: " << str(j.text());
         }
         const auto part = FindCatalogLine(j.fieldString(2), c.JumperLomLines);
         ASSERT_TRUE(part) << str(j.fieldString(2)) << " not in JUMPERLOM.DAT";
@@ -452,7 +469,8 @@ TEST(CrossReferences, StockedAssembliesAndLengthListsGiveOrderableNumbers) {
     for (const char *stock : {"1", "2", "2.5", "3"})
         EXPECT_TRUE(metres.contains(S(stock))) << "stocked length " << stock << " m";
     for (const char *stock : {"3", "6", "8", "10"})
-        EXPECT_TRUE(topFeet.contains(S(stock)) && feet.contains(S(stock))) << "stocked length " << stock << " ft";
+        EXPECT_TRUE(topFeet.contains(S(stock)) && feet.contains(S(stock)))
+            << "stocked length " << stock << " ft";
 
     QSet<QString> assemblies;
     bool lengthPriced = false;
@@ -462,12 +480,14 @@ TEST(CrossReferences, StockedAssembliesAndLengthListsGiveOrderableNumbers) {
         assemblies.insert(p);
         const bool top = !jumpers[i].field(22).isEmpty();
         const int category = top ? 71 : 72;
-        for (const auto &[list, inMetres] : {std::pair{&metres, true}, std::pair{top ? &topFeet : &feet, false}})
+        for (const auto &[list, inMetres] :
+             {std::pair{&metres, true}, std::pair{top ? &topFeet : &feet, false}})
             for (const QString &length : *list) {
                 const QString number = orderNumber(p, length, inMetres, stocked);
                 lengthPriced = lengthPriced || number == p;
                 const auto part = FindCatalogLine(number, d.cat.JumperLomLines);
-                ASSERT_TRUE(part) << str(number) << " (" << str(p) << ", " << str(length) << (inMetres ? " m" : " ft") << ")";
+                ASSERT_TRUE(part) << str(number) << " (" << str(p) << ", " << str(length)
+                                  << (inMetres ? " m" : " ft") << ")";
                 EXPECT_EQ(part->field(7).toInt(), category) << str(number);
             }
     }
@@ -515,7 +535,8 @@ TEST(CrossReferences, EveryCableSizeHasHardwareKitsAndConnectors) {
     for (const QString &size : sizes) {
         SCOPED_TRACE(str(size));
         for (const QString &type : sized) {
-            const bool hasSizes = type != u"1" && type != u"7" && type != u"8" && type != u"19" && type != u"20";
+            const bool hasSizes =
+                type != u"1" && type != u"7" && type != u"8" && type != u"19" && type != u"20";
             if (hasSizes) {
                 EXPECT_FALSE(hardwareTexts({type}, size).isEmpty()) << "hardware type " << str(type);
             }
@@ -527,10 +548,13 @@ TEST(CrossReferences, EveryCableSizeHasHardwareKitsAndConnectors) {
             if (g.field(0) != size)
                 continue;
             const QString name = g.fieldString(2);
-            const QString code = name.contains(u"PLUS") ? S("2") : !name.contains(u"EARTHWELL") ? S("3") : S("1");
+            const QString code = name.contains(u"PLUS")         ? S("2")
+                                 : !name.contains(u"EARTHWELL") ? S("3")
+                                                                : S("1");
             EXPECT_EQ(g.fieldString(1), code) << str(name);
             kinds.insert(code);
-            EXPECT_TRUE(!g.field(5).isEmpty() || !g.field(6).isEmpty() || !g.field(7).isEmpty() || !g.field(8).isEmpty());
+            EXPECT_TRUE(!g.field(5).isEmpty() || !g.field(6).isEmpty() || !g.field(7).isEmpty() ||
+                        !g.field(8).isEmpty());
         }
         EXPECT_EQ(kinds, (QSet<QString>{S("1"), S("2"), S("3")}));
         // Weatherproofing kits for every jumper connector letter and feeder series.
@@ -540,7 +564,8 @@ TEST(CrossReferences, EveryCableSizeHasHardwareKitsAndConnectors) {
                 letters << S("U");
             for (const QString &letter : letters)
                 for (int column : {5, 7, 8})
-                    EXPECT_FALSE(weatherKit(size, letter, column).isEmpty()) << str(letter) << " column " << column;
+                    EXPECT_FALSE(weatherKit(size, letter, column).isEmpty())
+                        << str(letter) << " column " << column;
         } else {
             EXPECT_TRUE(weatherKit(size, S("N"), 7).isEmpty());
         }
@@ -556,7 +581,8 @@ TEST(CrossReferences, EveryCableSizeHasHardwareKitsAndConnectors) {
                     continue;
                 const QString desc = k.fieldString(4).toUpper();
                 if (*end == 'T')
-                    n += k.field(5) == code && k.field(7) != u"17" && !desc.contains(u"BULKHEAD") && !desc.contains(u"PANEL");
+                    n += k.field(5) == code && k.field(7) != u"17" && !desc.contains(u"BULKHEAD") &&
+                         !desc.contains(u"PANEL");
                 else if (*end == 'B')
                     n += k.field(5) == code;
                 else
@@ -591,8 +617,10 @@ TEST(CrossReferences, EveryCableSizeHasHardwareKitsAndConnectors) {
         // A part number names one item type, whichever line holds it.
         for (int j = 0; j < i; ++j)
             for (int col : {4, 5})
-                if (c.HardwareLines[j].field(4) == h.field(col) || c.HardwareLines[j].field(5) == h.field(col)) {
-                    EXPECT_EQ(c.HardwareLines[j].field(1).toString(), h.field(1).toString()) << str(h.fieldString(col));
+                if (c.HardwareLines[j].field(4) == h.field(col) ||
+                    c.HardwareLines[j].field(5) == h.field(col)) {
+                    EXPECT_EQ(c.HardwareLines[j].field(1).toString(), h.field(1).toString())
+                        << str(h.fieldString(col));
                 }
     }
     EXPECT_EQ(kinds20, 5);
@@ -622,7 +650,8 @@ TEST(Settings, DefaultsAreItemsOfTheListsTheyPreselect) {
     for (int i = 0; i < c.JumperLines.size(); ++i) {
         const CatalogLine j = c.JumperLines[i];
         if (!inBand(j, low, high) || !j.field(22).isEmpty() || j.field(20) != d.def("RadioConnect") ||
-            j.field(21) != d.def("BottomJumperGradeIdx") || j.field(7) != (d.def("BottomConnectAttachIdx") == u"1" ? u"Y" : u"N"))
+            j.field(21) != d.def("BottomJumperGradeIdx") ||
+            j.field(7) != (d.def("BottomConnectAttachIdx") == u"1" ? u"Y" : u"N"))
             continue;
         for (int k = 0; k < c.SurgeLines.size(); ++k)
             if (inBand(c.SurgeLines[k], low, high) && surgeMatingCode(c.SurgeLines[k]) == j.field(19))
@@ -656,11 +685,14 @@ TEST(Settings, DefaultsAreItemsOfTheListsTheyPreselect) {
         {"BottomJumperLgthM", d.list("JumperLengths", "Metres")},
         {"TypeMount", d.list("TowerMountType", "VStdMounts")},
         {"CableAttach", hardwareTexts(attachTypes)},
-        {"HardwareKit", none + hardwareTexts({S("1"), S("7"), S("8"), S("16"), S("17"), S("18"), S("19"), S("20")})},
+        {"HardwareKit",
+         none + hardwareTexts({S("1"), S("7"), S("8"), S("16"), S("17"), S("18"), S("19"), S("20")})},
         {"AngleAdapter", none + hardwareTexts({S("1")})},
         {"Hoisting", hardwareTexts({S("4"), S("9")})},
         {"TypeGround", groundKit},
-        {"LugAttach", {S("Factory One Hole Lug"), S("Factory Two Hole Lug"), S("Field One Hole Lug"), S("Field Two Hole Lug")}},
+        {"LugAttach",
+         {S("Factory One Hole Lug"), S("Factory Two Hole Lug"), S("Field One Hole Lug"),
+          S("Field Two Hole Lug")}},
         {"NumLugHoles", {S("1"), S("2")}},
         {"GroundWireLgth", wireLengths},
         {"WeatherproofingIH", {S("Cold Shrink Kit"), S("Traditional Kit (Butyl Tape)")}},
@@ -675,7 +707,8 @@ TEST(Settings, DefaultsAreItemsOfTheListsTheyPreselect) {
         EXPECT_TRUE(isInteger(d.def(key))) << key;
     EXPECT_TRUE(d.def("NumberAntenna").toInt() >= 1 && d.def("NumberAntenna").toInt() <= 18);
     EXPECT_TRUE(d.def("RadioOutput").toInt() >= 1 && d.def("RadioOutput").toInt() <= 999);
-    EXPECT_TRUE(isNumber(d.def("CombinerLoss")) && num(d.def("CombinerLoss")) <= 9.99 && d.def("CombinerLoss").size() <= 4);
+    EXPECT_TRUE(isNumber(d.def("CombinerLoss")) && num(d.def("CombinerLoss")) <= 9.99 &&
+                d.def("CombinerLoss").size() <= 4);
 
     // The user's settings: every key in both sections, with a value the dialog offers.
     QStringList spacing, intervals, hoisting;
@@ -687,10 +720,10 @@ TEST(Settings, DefaultsAreItemsOfTheListsTheyPreselect) {
     const QStringList keys = d.ini.readSection(S("NewSettings"));
     EXPECT_EQ(keys.size(), 23);
     for (const QString &key : keys) {
-        const QStringList &offered = key == u"cboIntervals" ? intervals
-                                   : key == u"cboHoisting"  ? hoisting
-                                   : key == u"Congrat"      ? QStringList{S("Y"), S("N")}
-                                                            : spacing;
+        const QStringList &offered = key == u"cboIntervals"  ? intervals
+                                     : key == u"cboHoisting" ? hoisting
+                                     : key == u"Congrat"     ? QStringList{S("Y"), S("N")}
+                                                             : spacing;
         for (const char *section : {"NewSettings", "DefSettings"})
             EXPECT_TRUE(offered.contains(d.ini.readString(S(section), key))) << section << " " << str(key);
     }
@@ -710,9 +743,12 @@ TEST(Settings, EveryMountHasAttachmentsWhoseHardwareExistsAndAPicture) {
         hardwareTypes.insert(d.cat.HardwareLines[i].fieldString(1));
     const struct {
         const char *key, *attach;
-    } lists[] = {{"VStdMounts", "StdCableAttach"}, {"HStdMounts", "StdCableAttach"},
-                 {"VCustomMounts", "CustomCableAttach"}, {"HCustomMounts", "CustomCableAttach"}};
-    for (const char *section : {"TowerMountType", "MonopoleMountType", "RoofTopMountType", "ParapetMountType"})
+    } lists[] = {{"VStdMounts", "StdCableAttach"},
+                 {"HStdMounts", "StdCableAttach"},
+                 {"VCustomMounts", "CustomCableAttach"},
+                 {"HCustomMounts", "CustomCableAttach"}};
+    for (const char *section :
+         {"TowerMountType", "MonopoleMountType", "RoofTopMountType", "ParapetMountType"})
         for (const auto &l : lists) {
             const QStringList mounts = d.list(section, l.key);
             EXPECT_FALSE(mounts.isEmpty()) << section << " " << l.key;
@@ -726,7 +762,8 @@ TEST(Settings, EveryMountHasAttachmentsWhoseHardwareExistsAndAPicture) {
         }
     EXPECT_TRUE(d.list("TowerMountType", "VStdMounts").contains(S("Both")));
     EXPECT_TRUE(d.list("ParapetMountType", "VStdMounts").contains(S("Round/Leg Mount")));
-    for (const QString &kit : columnValues(d.cat.GroundLines, 2) + QStringList{S("Cold Shrink Kit"), S("Traditional Kit (Butyl Tape)")})
+    for (const QString &kit : columnValues(d.cat.GroundLines, 2) +
+                                  QStringList{S("Cold Shrink Kit"), S("Traditional Kit (Butyl Tape)")})
         EXPECT_TRUE(d.ini.valueExists(S("Graphics"), kit)) << str(kit);
 }
 
@@ -735,8 +772,10 @@ TEST(Walkthrough, EveryBandOffersEveryChoice) {
     const Catalogs &c = d.cat;
     const std::vector<Band> all = bands();
     ASSERT_EQ(all.size(), 8u);
-    const struct { int low, high; } captions[] = {{806, 866}, {824, 896}, {890, 960}, {901, 902},
-                                                  {928, 944}, {901, 944}, {1710, 1880}, {1850, 1990}};
+    const struct {
+        int low, high;
+    } captions[] = {{806, 866}, {824, 896}, {890, 960},   {901, 902},
+                    {928, 944}, {901, 944}, {1710, 1880}, {1850, 1990}};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(c.FreqLines[i].field(0).toInt(), i + 1);
         EXPECT_EQ(all[i].low, captions[i].low);
@@ -756,32 +795,47 @@ TEST(Walkthrough, EveryBandOffersEveryChoice) {
         for (int conn = 0; conn < (uhf ? 3 : 2); ++conn)
             for (int pattern = 0; pattern < 2; ++pattern)
                 for (int pol = 0; pol < polarizations; ++pol)
-                    EXPECT_GT(count(c.AntennaLines, [&](const CatalogLine &a) {
-                                  return a.field(37).toInt() == conn && a.field(38).toInt() == pattern && a.field(39).toInt() == pol;
-                              }), 0) << "antenna " << conn << "/" << pattern << "/" << pol;
+                    EXPECT_GT(count(c.AntennaLines,
+                                    [&](const CatalogLine &a) {
+                                        return a.field(37).toInt() == conn &&
+                                               a.field(38).toInt() == pattern && a.field(39).toInt() == pol;
+                                    }),
+                              0)
+                        << "antenna " << conn << "/" << pattern << "/" << pol;
         for (const char *code : {"NF", "DF", "UF"}) {
             if (!uhf && *code == 'U')
                 continue;
             for (int grade = 0; grade < 3; ++grade)
                 for (const char *flex : {"N", "Y"})
                     for (const char *ra : {"0", "1"})
-                        EXPECT_GT(count(c.JumperLines, [&](const CatalogLine &j) {
-                                      return j.field(19) == S(code) && j.field(21).toInt() == grade && j.field(7) == S(flex) && j.field(22) == S(ra);
-                                  }), 0) << "top jumper " << code << " grade " << grade << " " << flex << " " << ra;
+                        EXPECT_GT(count(c.JumperLines,
+                                        [&](const CatalogLine &j) {
+                                            return j.field(19) == S(code) && j.field(21).toInt() == grade &&
+                                                   j.field(7) == S(flex) && j.field(22) == S(ra);
+                                        }),
+                                  0)
+                            << "top jumper " << code << " grade " << grade << " " << flex << " " << ra;
         }
         for (const char *radio : {"NF", "DF"})
             for (int grade = 0; grade < 3; ++grade)
                 for (const char *flex : {"N", "Y"})
-                    EXPECT_GT(count(c.JumperLines, [&](const CatalogLine &j) {
-                                  return j.field(22).isEmpty() && j.field(20) == S(radio) && j.field(21).toInt() == grade && j.field(7) == S(flex);
-                              }), 0) << "bottom jumper " << radio << " grade " << grade << " " << flex;
+                    EXPECT_GT(count(c.JumperLines,
+                                    [&](const CatalogLine &j) {
+                                        return j.field(22).isEmpty() && j.field(20) == S(radio) &&
+                                               j.field(21).toInt() == grade && j.field(7) == S(flex);
+                                    }),
+                              0)
+                        << "bottom jumper " << radio << " grade " << grade << " " << flex;
         for (const QString &size : sizes)
-            EXPECT_GT(count(c.FeederLines, [&](const CatalogLine &f) { return f.field(5) == size; }), 0) << "feeder " << str(size);
+            EXPECT_GT(count(c.FeederLines, [&](const CatalogLine &f) { return f.field(5) == size; }), 0)
+                << "feeder " << str(size);
         // An arrestor for every bottom assembly's upper end ("None" is always offered as well).
         for (int i = 0; i < c.JumperLines.size(); ++i) {
             const CatalogLine j = c.JumperLines[i];
             if (j.field(22).isEmpty() && inBand(j, b.low, b.high)) {
-                EXPECT_GT(count(c.SurgeLines, [&](const CatalogLine &s) { return surgeMatingCode(s) == j.field(19); }), 0)
+                EXPECT_GT(count(c.SurgeLines,
+                                [&](const CatalogLine &s) { return surgeMatingCode(s) == j.field(19); }),
+                          0)
                     << "arrestor for " << str(j.fieldString(2));
             }
         }
@@ -790,12 +844,15 @@ TEST(Walkthrough, EveryBandOffersEveryChoice) {
     for (int i = 0; i < c.AntennaLines.size(); ++i) {
         const CatalogLine a = c.AntennaLines[i];
         const QString pn = a.fieldString(2);
-        EXPECT_TRUE(a.field(37) == u"0" || a.field(37) == u"1" || (a.field(37) == u"2" && num(a.field(1)) < 800)) << str(pn);
+        EXPECT_TRUE(a.field(37) == u"0" || a.field(37) == u"1" ||
+                    (a.field(37) == u"2" && num(a.field(1)) < 800))
+            << str(pn);
         EXPECT_TRUE(a.field(38) == u"0" || a.field(38) == u"1") << str(pn);
         EXPECT_LT(a.field(39).toInt(), polarizations) << str(pn);
         const qsizetype m = pn.indexOf(QLatin1Char('M'));
         const bool builtIn = m >= 6;
-        const bool mounts = !a.field(33).isEmpty() || !a.field(34).isEmpty() || !a.field(35).isEmpty() || !a.field(36).isEmpty();
+        const bool mounts = !a.field(33).isEmpty() || !a.field(34).isEmpty() || !a.field(35).isEmpty() ||
+                            !a.field(36).isEmpty();
         EXPECT_NE(builtIn, mounts) << str(pn) << ": a built-in mount or a mount column";
         EXPECT_TRUE(!a.field(29).isEmpty() || !a.field(30).isEmpty()) << str(pn) << ": weatherproofing";
         if (a.field(8).isEmpty()) {
@@ -806,11 +863,16 @@ TEST(Walkthrough, EveryBandOffersEveryChoice) {
 
 TEST(Electrical, FiguresArePhysicallyPlausible) {
     const Catalogs &c = data().cat;
-    auto loss = [](const CatalogLine &l, int a, int b, double f) { return num(l.field(a)) * std::sqrt(f) + num(l.field(b)) * f; };
+    auto loss = [](const CatalogLine &l, int a, int b, double f) {
+        return num(l.field(a)) * std::sqrt(f) + num(l.field(b)) * f;
+    };
     // Foam feeder loss per 100 ft at 850 and 1900 MHz.
-    const struct { const char *pn; double at850, at1900; } feeders[] = {
+    const struct {
+        const char *pn;
+        double at850, at1900;
+    } feeders[] = {
         {"CXL4-50", 2.16, 3.38}, {"CXL45-50", 1.70, 2.70}, {"CXL5-50", 1.23, 1.92},
-        {"CXL6-50", 0.94, 1.48}, {"CXL7-50", 0.75, 1.20}, {"CXL12-50", 0.60, 0.98},
+        {"CXL6-50", 0.94, 1.48}, {"CXL7-50", 0.75, 1.20},  {"CXL12-50", 0.60, 0.98},
     };
     double lastPrice = 0;
     for (const auto &f : feeders) {
@@ -826,7 +888,8 @@ TEST(Electrical, FiguresArePhysicallyPlausible) {
         const CatalogLine f = c.FeederLines[i];
         if (f.field(29) == u"N/A")
             continue;
-        EXPECT_TRUE(num(f.field(29)) <= num(f.field(30)) && num(f.field(30)) <= num(f.field(31))) << str(f.fieldString(2));
+        EXPECT_TRUE(num(f.field(29)) <= num(f.field(30)) && num(f.field(30)) <= num(f.field(31)))
+            << str(f.fieldString(2));
         EXPECT_TRUE(num(f.field(29)) >= 1.0 && num(f.field(31)) <= 1.5) << str(f.fieldString(2));
     }
     const auto superflex = FindCatalogLine(S("TJN-A-"), c.JumperLines);
@@ -834,17 +897,21 @@ TEST(Electrical, FiguresArePhysicallyPlausible) {
     EXPECT_NEAR(loss(*superflex, 28, 29, 850), 3.5, 0.05);
     EXPECT_NEAR(loss(*superflex, 28, 29, 1900), 5.5, 0.05);
 
-    struct Range { const CatalogLines *lines; int column; double low, high; const char *what; };
+    struct Range {
+        const CatalogLines *lines;
+        int column;
+        double low, high;
+        const char *what;
+    };
     const Range ranges[] = {
-        {&c.ConnectorLines, 9, 0.02, 0.10, "connector loss"},
-        {&c.SurgeLines, 9, 0.1, 0.2, "arrestor loss"},
-        {&c.SurgeLines, 10, 1.0, 1.2, "arrestor VSWR"},
-        {&c.AntennaLines, 14, 1.3, 1.5, "antenna VSWR"},
+        {&c.ConnectorLines, 9, 0.02, 0.10, "connector loss"}, {&c.SurgeLines, 9, 0.1, 0.2, "arrestor loss"},
+        {&c.SurgeLines, 10, 1.0, 1.2, "arrestor VSWR"},       {&c.AntennaLines, 14, 1.3, 1.5, "antenna VSWR"},
         {&c.JumperLines, 17, 1.05, 1.3, "jumper VSWR"},
     };
     for (const Range &r : ranges)
         for (int i = 0; i < r.lines->size(); ++i)
-            EXPECT_TRUE(num(r.lines->at(i).field(r.column)) >= r.low && num(r.lines->at(i).field(r.column)) <= r.high)
+            EXPECT_TRUE(num(r.lines->at(i).field(r.column)) >= r.low &&
+                        num(r.lines->at(i).field(r.column)) <= r.high)
                 << r.what << ": " << str(r.lines->at(i).fieldString(2));
     for (int i = 0; i < c.AntennaLines.size(); ++i) {
         const CatalogLine a = c.AntennaLines[i];
@@ -870,17 +937,42 @@ TEST(Pictures, EveryPictureNamedIsAGifInTheGifFolder) {
     }
     QStringList named = {
         // Custom Settings dialog
-        S("stanhang.gif"), S("snapinhang.gif"), S("clickonhang.gif"), S("grabfasthang.gif"), S("hoist3.gif"),
+        S("stanhang.gif"),
+        S("snapinhang.gif"),
+        S("clickonhang.gif"),
+        S("grabfasthang.gif"),
+        S("hoist3.gif"),
         // antenna page
-        S("429-1.GIF"), S("430-1.GIF"), S("OMNI.GIF"), S("SECTOR.GIF"), S("2TO1.GIF"), S("3TO2.GIF"), S("SEC-TILT.GIF"),
-        S("SECFLUSH.GIF"), S("SEC-TUBE.GIF"), S("MICRO.GIF"), S("COLD.GIF"), S("P565.GIF"),
+        S("429-1.GIF"),
+        S("430-1.GIF"),
+        S("OMNI.GIF"),
+        S("SECTOR.GIF"),
+        S("2TO1.GIF"),
+        S("3TO2.GIF"),
+        S("SEC-TILT.GIF"),
+        S("SECFLUSH.GIF"),
+        S("SEC-TUBE.GIF"),
+        S("MICRO.GIF"),
+        S("COLD.GIF"),
+        S("P565.GIF"),
         // jumper pages
-        S("429-2.GIF"), S("430-2.GIF"), S("WALLSG2.GIF"), S("WALLSIT2.GIF"), S("WALLSMI2.GIF"), S("BWALLST2.GIF"),
-        S("WALLST2.GIF"), S("NA.GIF"),
+        S("429-2.GIF"),
+        S("430-2.GIF"),
+        S("WALLSG2.GIF"),
+        S("WALLSIT2.GIF"),
+        S("WALLSMI2.GIF"),
+        S("BWALLST2.GIF"),
+        S("WALLST2.GIF"),
+        S("NA.GIF"),
         // installation hardware page
-        S("na.gif"), S("aport2.gif"), S("cold.gif"),
+        S("na.gif"),
+        S("aport2.gif"),
+        S("cold.gif"),
         // site location page
-        S("TOWER.GIF"), S("MONOPOLE.GIF"), S("ROOFTOP.GIF"), S("PARAPET.GIF"),
+        S("TOWER.GIF"),
+        S("MONOPOLE.GIF"),
+        S("ROOFTOP.GIF"),
+        S("PARAPET.GIF"),
     };
     for (int i = 0; i < d.cat.HardwareLines.size(); ++i)
         if (!d.cat.HardwareLines[i].field(3).isEmpty())
@@ -950,5 +1042,6 @@ TEST(DiscountFile, ReadsBackWithACategoryForEveryDiscountClass) {
     }
     EXPECT_TRUE(classes.contains(S("NET")));
     EXPECT_TRUE(onlyCaseInsensitive) << "one class is written in small letters in the catalog";
-    EXPECT_GT(codes.size(), QSet<QString>(codes.begin(), codes.end()).size()) << "one code twice: the first wins";
+    EXPECT_GT(codes.size(), QSet<QString>(codes.begin(), codes.end()).size())
+        << "one code twice: the first wins";
 }

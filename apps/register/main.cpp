@@ -15,9 +15,12 @@ int main(int argc, char *argv[]) {
     const QString dir = QDir(QCoreApplication::applicationDirPath()).absolutePath();
     Registry &reg = Registry::user();
     const QString root = QStringLiteral("Software\\Corvane\\");
-    reg.writeValue(root + QStringLiteral("Common Files"), QStringLiteral("Path"), dir + QStringLiteral("/Common Files"));
+    reg.writeValue(root + QStringLiteral("Common Files"), QStringLiteral("Path"),
+                   dir + QStringLiteral("/Common Files"));
 
-    struct Tool { const char *key, *exe, *description, *caption, *group, *update; };
+    struct Tool {
+        const char *key, *exe, *description, *caption, *group, *update;
+    };
     const Tool tools[] = {
         {"VEMA", "vema", "Antenna system planner for cellular and PCS base-station sites", "VEMA",
          "Cellular, PCS", "vemasetup.exe"},

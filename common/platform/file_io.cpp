@@ -20,7 +20,9 @@ namespace {
 std::atomic<int> failError{0};
 std::atomic<qint64> failAfter{0};
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 QString cannotCreate(const QString &fileName, const QString &reason) {
     return QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason);
@@ -30,7 +32,9 @@ QString cannotWrite(const QString &fileName, const QString &reason) {
     return QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, reason);
 }
 
-QString notRegular() { return QStringLiteral("It is not a regular file"); }
+QString notRegular() {
+    return QStringLiteral("It is not a regular file");
+}
 
 // Closes a descriptor on every path out.
 class Descriptor {
@@ -125,7 +129,7 @@ void WriteFileAtomically(const QString &fileName, const QByteArray &bytes) {
     const QString target = finalTarget(fileName);
     const QByteArray targetPath = QFile::encodeName(target);
 
-    struct stat old{};
+    struct stat old {};
     const bool exists = ::stat(targetPath.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         throw FileError(cannotWrite(fileName, notRegular()));
@@ -162,22 +166,22 @@ void WriteFileAtomically(const QString &fileName, const QByteArray &bytes) {
 std::optional<QByteArray> ReadRegularFileIfExists(const QString &fileName, qint64 limit,
                                                   const QString &tooLarge) {
     // Opened without waiting: a FIFO would otherwise block until a writer comes.
-    Descriptor fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    Descriptor fd(
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
         throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, systemReason(errno)));
     }
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
         throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, systemReason(errno)));
     if (!S_ISREG(info.st_mode))
         throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, notRegular()));
     const QString largeMessage =
-        tooLarge.isEmpty() ? QStringLiteral("Cannot read file \"%1\". It is larger than %2 bytes")
-                                 .arg(fileName)
-                                 .arg(limit)
-                           : tooLarge;
+        tooLarge.isEmpty()
+            ? QStringLiteral("Cannot read file \"%1\". It is larger than %2 bytes").arg(fileName).arg(limit)
+            : tooLarge;
     if (info.st_size > limit)
         throw FileError(largeMessage);
 

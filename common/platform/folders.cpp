@@ -52,7 +52,9 @@ QString Folders::appFolder() {
     return appFolderValue();
 }
 
-void Folders::setAppFolder(const QString &folder) { appFolderValue() = withSlash(folder); }
+void Folders::setAppFolder(const QString &folder) {
+    appFolderValue() = withSlash(folder);
+}
 
 QString Folders::userFolder() {
     if (!userFolderValue().isEmpty())
@@ -67,7 +69,9 @@ QString Folders::userFolder() {
                      QStringLiteral("/corvane/") + program);
 }
 
-void Folders::setUserFolder(const QString &folder) { userFolderValue() = withSlash(folder); }
+void Folders::setUserFolder(const QString &folder) {
+    userFolderValue() = withSlash(folder);
+}
 
 QString Folders::commonFilesFolder() {
     QString path = Registry::user().readString(QStringLiteral("Software\\Corvane\\Common Files"),

@@ -12,7 +12,9 @@ namespace vema::fmt {
 
 namespace {
 
-QString conversionText(const QString &text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
+QString conversionText(const QString &text) {
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
 
 // Inserts "," between groups of three digits of the integer part of a plain
 // decimal text (an optional "-" first).
@@ -76,7 +78,9 @@ QString money(Currency value) {
     return moneyFromPlain(plain);
 }
 
-QString money(double value) { return moneyFromPlain(fixed(value, 2)); }
+QString money(double value) {
+    return moneyFromPlain(fixed(value, 2));
+}
 
 QString fixed(double value, int decimals) {
     // Qt rounds the exact decimal expansion with halves away from zero, as every
@@ -221,7 +225,9 @@ Currency toCurrency(const QString &text) {
     return c;
 }
 
-QString date(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+QString date(const QDate &d) {
+    return d.toString(QStringLiteral("MM/dd/yyyy"));
+}
 
 bool tryToDate(const QString &text, QDate &out) {
     static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})\\s*$"));
@@ -247,7 +253,9 @@ QDate toDate(const QString &text) {
     return d;
 }
 
-double dateToSerial(const QDate &d) { return static_cast<double>(QDate(1899, 12, 30).daysTo(d)); }
+double dateToSerial(const QDate &d) {
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(d));
+}
 
 QDate serialToDate(double serial) {
     if (!std::isfinite(serial) || std::fabs(serial) > 3e6)

@@ -29,7 +29,10 @@ struct Currency {
     friend constexpr auto operator<=>(Currency a, Currency b) { return a.raw <=> b.raw; }
     friend constexpr Currency operator+(Currency a, Currency b) { return {a.raw + b.raw}; }
     friend constexpr Currency operator-(Currency a, Currency b) { return {a.raw - b.raw}; }
-    Currency &operator+=(Currency o) { raw += o.raw; return *this; }
+    Currency &operator+=(Currency o) {
+        raw += o.raw;
+        return *this;
+    }
 };
 
 // --- Display ------------------------------------------------------------
@@ -43,7 +46,9 @@ QString money(double value);
 // The formats "%2f" and "%f" both mean two decimals: use fixed(x, 2).
 QString fixed(double value, int decimals);
 // "###0.00": at least one integer digit, two decimals, no thousands separator.
-inline QString fixed2(double value) { return fixed(value, 2); }
+inline QString fixed2(double value) {
+    return fixed(value, 2);
+}
 
 // The general number format: the shortest text with at most 15 significant
 // digits, no thousands separator, exponent form "1E-5" for very small or large
@@ -69,7 +74,7 @@ bool tryToCurrency(const QString &text, Currency &out);
 
 // --- Dates ----------------------------------------------------------------
 
-QString date(const QDate &d);           // "mm/dd/yyyy"
+QString date(const QDate &d); // "mm/dd/yyyy"
 // Accepts m/d/yyyy with one or two digits for month and day; a two-digit year
 // means 1950-2049. Throws ConversionError "'<text>' is not a valid date".
 QDate toDate(const QString &text);

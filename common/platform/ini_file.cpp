@@ -177,7 +177,8 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     if (!done) {
         // Append after the last key, before trailing blank lines.
         auto pos = s->entries.end();
-        while (pos != s->entries.begin() && std::prev(pos)->isComment && std::prev(pos)->value.trimmed().isEmpty())
+        while (pos != s->entries.begin() && std::prev(pos)->isComment &&
+               std::prev(pos)->value.trimmed().isEmpty())
             --pos;
         Entry e;
         e.key = key;

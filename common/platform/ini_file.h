@@ -23,7 +23,8 @@ public:
     static IniFile forAppFile(const QString &name);
 
     QString readString(const QString &section, const QString &key, const QString &def = {}) const;
-    bool readBool(const QString &section, const QString &key, bool def) const; // "0" false, other numbers true
+    bool readBool(const QString &section, const QString &key,
+                  bool def) const; // "0" false, other numbers true
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
     // All keys of a section, in file order.
@@ -48,8 +49,15 @@ public:
     void parse(const QByteArray &bytes);
 
 private:
-    struct Entry { QString key; QString value; bool isComment = false; };
-    struct Section { QString name; std::vector<Entry> entries; };
+    struct Entry {
+        QString key;
+        QString value;
+        bool isComment = false;
+    };
+    struct Section {
+        QString name;
+        std::vector<Entry> entries;
+    };
     const Section *find(const QString &section) const;
     Section *find(const QString &section);
     const Section *findBase(const QString &section) const;

@@ -53,6 +53,8 @@ bool ShellOpen(const QString &target) {
     return QProcess::startDetached(program, {arg});
 }
 
-void setShellOpener(const QString &program) { opener() = program; }
+void setShellOpener(const QString &program) {
+    opener() = program;
+}
 
 } // namespace vema::platform

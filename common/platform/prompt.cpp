@@ -6,11 +6,16 @@ namespace vema::platform {
 
 QString defaultCaption(MsgKind kind) {
     switch (kind) {
-    case MsgKind::Error: return QStringLiteral("Error");
-    case MsgKind::Information: return QStringLiteral("Information");
-    case MsgKind::Warning: return QStringLiteral("Warning");
-    case MsgKind::Confirmation: return QStringLiteral("Confirm");
-    case MsgKind::Plain: return QStringLiteral("Corvane Towerwise");
+    case MsgKind::Error:
+        return QStringLiteral("Error");
+    case MsgKind::Information:
+        return QStringLiteral("Information");
+    case MsgKind::Warning:
+        return QStringLiteral("Warning");
+    case MsgKind::Confirmation:
+        return QStringLiteral("Confirm");
+    case MsgKind::Plain:
+        return QStringLiteral("Corvane Towerwise");
     }
     return {};
 }
@@ -19,10 +24,14 @@ Answer StderrPrompt::message(MsgKind kind, const QString &text, Buttons buttons,
     std::fprintf(stderr, "%s: %s\n", qPrintable(caption.isEmpty() ? defaultCaption(kind) : caption),
                  qPrintable(text));
     switch (buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNo: return Answer::No;
-    case Buttons::YesNoCancel: return threeWay_;
-    case Buttons::OkCancel: return Answer::Cancel;
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::YesNoCancel:
+        return threeWay_;
+    case Buttons::OkCancel:
+        return Answer::Cancel;
     }
     return Answer::Cancel;
 }
@@ -41,15 +50,20 @@ Prompt *&current() {
 
 } // namespace
 
-Prompt &prompt() { return *current(); }
+Prompt &prompt() {
+    return *current();
+}
 
-void setPrompt(Prompt *p) { current() = p ? p : &fallback(); }
+void setPrompt(Prompt *p) {
+    current() = p ? p : &fallback();
+}
 
 void ScriptedPrompt::expectMessage(const QString &textPart, Answer answer) {
     pending_.push_back({Kind::Message, textPart, answer, {}});
 }
 void ScriptedPrompt::expectInput(const QString &promptPart, std::optional<QString> answer) {
-    pending_.push_back({Kind::Input, promptPart, answer ? Answer::Ok : Answer::Cancel, answer.value_or(QString())});
+    pending_.push_back(
+        {Kind::Input, promptPart, answer ? Answer::Ok : Answer::Cancel, answer.value_or(QString())});
 }
 void ScriptedPrompt::expectOpenFile(std::optional<QString> answer) {
     pending_.push_back({Kind::Open, {}, answer ? Answer::Ok : Answer::Cancel, answer.value_or(QString())});
@@ -76,7 +90,8 @@ Answer ScriptedPrompt::message(MsgKind kind, const QString &text, Buttons button
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
 }
 
-std::optional<QString> ScriptedPrompt::input(const QString &caption, const QString &promptText, const QString &) {
+std::optional<QString> ScriptedPrompt::input(const QString &caption, const QString &promptText,
+                                             const QString &) {
     asked_.push_back({MsgKind::Plain, caption, promptText, Buttons::OkCancel});
     auto e = next(Kind::Input, promptText);
     return e && e->answer == Answer::Ok ? std::optional<QString>(e->text) : std::nullopt;

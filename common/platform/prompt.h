@@ -79,7 +79,12 @@ void setPrompt(Prompt *p);
 // that does not match the next expectation is recorded as unexpected.
 class ScriptedPrompt : public Prompt {
 public:
-    struct Asked { MsgKind kind; QString caption; QString text; Buttons buttons; };
+    struct Asked {
+        MsgKind kind;
+        QString caption;
+        QString text;
+        Buttons buttons;
+    };
 
     void expectMessage(const QString &textPart, Answer answer = Answer::Ok);
     void expectInput(const QString &promptPart, std::optional<QString> answer);
@@ -99,7 +104,12 @@ public:
 
 private:
     enum class Kind { Message, Input, Open, Save };
-    struct Expect { Kind kind; QString part; Answer answer; QString text; }; // text: the answer of Ok
+    struct Expect {
+        Kind kind;
+        QString part;
+        Answer answer;
+        QString text;
+    }; // text: the answer of Ok
     std::optional<Expect> next(Kind kind, const QString &text);
     std::vector<Expect> pending_;
     std::vector<Asked> asked_;

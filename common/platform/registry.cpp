@@ -79,9 +79,13 @@ QString &userFileOverride() {
 
 } // namespace
 
-Registry::Registry(QString file) : file_(std::move(file)), d_(std::make_shared<Data>()) { reload(); }
+Registry::Registry(QString file) : file_(std::move(file)), d_(std::make_shared<Data>()) {
+    reload();
+}
 
-void Registry::reload() { d_->load(file_); }
+void Registry::reload() {
+    d_->load(file_);
+}
 
 QString Registry::defaultFile() {
     const QString env = qEnvironmentVariable("CORVANE_REGISTRY");
@@ -99,7 +103,9 @@ Registry &Registry::user() {
     return *instance;
 }
 
-void Registry::setUserFile(const QString &file) { userFileOverride() = file; }
+void Registry::setUserFile(const QString &file) {
+    userFileOverride() = file;
+}
 
 bool Registry::keyExists(const QString &key) const {
     const QString k = normalKey(key);

@@ -27,8 +27,8 @@ public:
     const QString &file() const { return file_; }
 
     bool keyExists(const QString &key) const;
-    void createKey(const QString &key);          // with its parents
-    void deleteKey(const QString &key);          // with its subkeys
+    void createKey(const QString &key); // with its parents
+    void deleteKey(const QString &key); // with its subkeys
     bool valueExists(const QString &key, const QString &name) const;
     std::optional<QString> readValue(const QString &key, const QString &name) const;
     QString readString(const QString &key, const QString &name, const QString &def = {}) const;

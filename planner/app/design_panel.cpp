@@ -47,7 +47,8 @@ void TDesignPanel::resizeEvent(QResizeEvent *event) {
 void TDesignPanel::placeButtons() {
     for (auto it = spots_.cbegin(); it != spots_.cend(); ++it) {
         QPushButton *b = it.key();
-        const QPoint c(static_cast<int>(it.value().x() * width()), static_cast<int>(it.value().y() * height()));
+        const QPoint c(static_cast<int>(it.value().x() * width()),
+                       static_cast<int>(it.value().y() * height()));
         b->move(c.x() - b->width() / 2, c.y() - b->height() / 2);
     }
 }
@@ -76,7 +77,8 @@ void TDesignPanel::paintEvent(QPaintEvent *) {
     const int bays = 8;
     for (int i = 0; i < bays; ++i) {
         const double y1 = topY + (groundY - topY) * i / bays, y2 = topY + (groundY - topY) * (i + 1) / bays;
-        const double w1 = baseHalf * (y1 - topY) / (groundY - topY), w2 = baseHalf * (y2 - topY) / (groundY - topY);
+        const double w1 = baseHalf * (y1 - topY) / (groundY - topY),
+                     w2 = baseHalf * (y2 - topY) / (groundY - topY);
         p.drawLine(QPointF(cx - w1, y1), QPointF(cx + w2, y2));
         p.drawLine(QPointF(cx + w1, y1), QPointF(cx - w2, y2));
         p.drawLine(QPointF(cx - w2, y2), QPointF(cx + w2, y2));

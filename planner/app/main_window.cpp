@@ -7,22 +7,22 @@
 #include "common/platform/progress.h"
 #include "common/platform/prompt.h"
 #include "common/platform/registry.h"
-#include "planner/app/design_panel.h"
-#include "planner/widgets/form_support.h"
-#include "planner/app/product_texts.h"
 #include "planner/app/about_box.h"
+#include "planner/app/design_panel.h"
 #include "planner/app/getting_help.h"
+#include "planner/app/product_texts.h"
 #include "planner/app/splash.h"
 #include "planner/app/start_dialog.h"
-#include "planner/widgets/graphic_help.h"
-#include "planner/widgets/program_icon.h"
+#include "planner/core/defaults.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
 #include "planner/core/site_file.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
-#include "planner/core/defaults.h"
+#include "planner/widgets/form_support.h"
+#include "planner/widgets/graphic_help.h"
+#include "planner/widgets/program_icon.h"
 #include "planner/wizard/forms/customize.h"
 #include "planner/wizard/forms/wizard_frame.h"
 #include "planner/wizard/forms/wizard_page.h"
@@ -51,7 +51,6 @@ using platform::Buttons;
 using platform::MsgKind;
 using platform::prompt;
 using wizard::PageId;
-
 
 // The main window's gauge as the progress of file work.
 class GaugeProgress : public platform::Progress {
@@ -91,15 +90,21 @@ const QString NoDesign = QStringLiteral("No file has been loaded or created");
 
 QString stateText(int code) {
     switch (code) {
-    case 1: return QStringLiteral("Browse");
-    case 2: return QStringLiteral("Edit");
-    case 3: return QStringLiteral("Insert");
-    default: return QStringLiteral("Inactive");
+    case 1:
+        return QStringLiteral("Browse");
+    case 2:
+        return QStringLiteral("Edit");
+    case 3:
+        return QStringLiteral("Insert");
+    default:
+        return QStringLiteral("Inactive");
     }
 }
 
 // A real design file name: neither empty nor the placeholder of an unsaved design.
-bool isRealFileName(const QString &name) { return !name.isEmpty() && name != NewPlaceholder; }
+bool isRealFileName(const QString &name) {
+    return !name.isEmpty() && name != NewPlaceholder;
+}
 
 QLabel *statusPanel(QWidget *parent, const char *name, int minWidth) {
     auto *l = new QLabel(parent);
@@ -139,8 +144,8 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::buildMenus() {
-    auto act = [this](QMenu *menu, const char *name, const QString &caption, void (TfrmMain::*slot)() = nullptr,
-                      const QKeySequence &key = {}) {
+    auto act = [this](QMenu *menu, const char *name, const QString &caption,
+                      void (TfrmMain::*slot)() = nullptr, const QKeySequence &key = {}) {
         auto *a = menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
         if (!key.isEmpty())
@@ -151,13 +156,17 @@ void TfrmMain::buildMenus() {
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    miNew = act(file, "miNew", QStringLiteral("&New"), &TfrmMain::miNewClick, QKeySequence(Qt::CTRL | Qt::Key_N));
-    miOpen = act(file, "miOpen", QStringLiteral("&Open..."), &TfrmMain::miOpenClick, QKeySequence(Qt::CTRL | Qt::Key_O));
-    miSave = act(file, "miSave", QStringLiteral("&Save"), &TfrmMain::miSaveClick, QKeySequence(Qt::CTRL | Qt::Key_S));
+    miNew =
+        act(file, "miNew", QStringLiteral("&New"), &TfrmMain::miNewClick, QKeySequence(Qt::CTRL | Qt::Key_N));
+    miOpen = act(file, "miOpen", QStringLiteral("&Open..."), &TfrmMain::miOpenClick,
+                 QKeySequence(Qt::CTRL | Qt::Key_O));
+    miSave = act(file, "miSave", QStringLiteral("&Save"), &TfrmMain::miSaveClick,
+                 QKeySequence(Qt::CTRL | Qt::Key_S));
     miSaveAs = act(file, "miSaveAs", QStringLiteral("Save &as..."), &TfrmMain::miSaveAsClick,
                    QKeySequence(Qt::CTRL | Qt::Key_A));
     file->addSeparator();
-    miExit = act(file, "miExit", QStringLiteral("E&xit"), &TfrmMain::miExitClick, QKeySequence(Qt::CTRL | Qt::Key_X));
+    miExit = act(file, "miExit", QStringLiteral("E&xit"), &TfrmMain::miExitClick,
+                 QKeySequence(Qt::CTRL | Qt::Key_X));
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Settings"));
     options->setObjectName(QStringLiteral("mnuOptions"));
@@ -165,7 +174,8 @@ void TfrmMain::buildMenus() {
     options->addSeparator();
     miSystemDesigner = act(options, "miSystemDesigner", QStringLiteral("System &Designer Mode"),
                            &TfrmMain::miSystemDesignerClick);
-    miQuikQuote = act(options, "miQuikQuote", QStringLiteral("&Rire Rovir Mode"), &TfrmMain::miQuikQuoteClick);
+    miQuikQuote =
+        act(options, "miQuikQuote", QStringLiteral("&Rire Rovir Mode"), &TfrmMain::miQuikQuoteClick);
     miSystemDesigner->setCheckable(true);
     miQuikQuote->setCheckable(true);
     options->addSeparator();
@@ -178,7 +188,8 @@ void TfrmMain::buildMenus() {
     miChangeDiscountFileSeparator->setObjectName(QStringLiteral("miChangeDiscountFileSeparator"));
     miChangeDiscountFile = act(options, "miChangeDiscountFile", QStringLiteral("Change &Discount File"),
                                &TfrmMain::miChangeDiscountFileClick);
-    ChangeMarkUp1 = act(options, "ChangeMarkUp1", QStringLiteral("Change &Mark-Up"), &TfrmMain::ChangeMarkUp1Click);
+    ChangeMarkUp1 =
+        act(options, "ChangeMarkUp1", QStringLiteral("Change &Mark-Up"), &TfrmMain::ChangeMarkUp1Click);
 
     QMenu *calc = menuBar()->addMenu(QStringLiteral("&VovozIdov"));
     calc->setObjectName(QStringLiteral("mnuVovozIdov"));
@@ -212,7 +223,8 @@ void TfrmMain::buildMenus() {
         if (windows_.userGuide)
             Guarded([this] { windows_.userGuide(this); });
     });
-    miGettingHelp = act(info, "miGettingHelp", QStringLiteral("&Getting Help"), &TfrmMain::miGettingHelpClick);
+    miGettingHelp =
+        act(info, "miGettingHelp", QStringLiteral("&Getting Help"), &TfrmMain::miGettingHelpClick);
     miAbout = act(info, "miAbout", QStringLiteral("&About"), &TfrmMain::miAboutClick);
 }
 
@@ -234,9 +246,10 @@ void TfrmMain::buildToolBar() {
         bar->addWidget(b);
         return b;
     };
-    tbNew = tool("tbNew", st->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Build New Site"), &TfrmMain::miNewClick);
-    tbOpen = tool("tbOpen", st->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open Existing Site"),
-                  &TfrmMain::miOpenClick);
+    tbNew = tool("tbNew", st->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Build New Site"),
+                 &TfrmMain::miNewClick);
+    tbOpen = tool("tbOpen", st->standardIcon(QStyle::SP_DialogOpenButton),
+                  QStringLiteral("Open Existing Site"), &TfrmMain::miOpenClick);
     tbSave = tool("tbSave", st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save Site Model"),
                   &TfrmMain::miSaveClick);
     tbClose = tool("tbClose", st->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit"),
@@ -244,11 +257,12 @@ void TfrmMain::buildToolBar() {
     bar->addSeparator();
     tbConfig = tool("tbConfig", st->standardIcon(QStyle::SP_FileDialogInfoView),
                     QStringLiteral("View Configuration Information"), &TfrmMain::tbConfigClick);
-    tbLOM = tool("tbLOM", st->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("View List of Materials"),
-                 &TfrmMain::tbLOMClick);
-    tbRepeater = tool("tbRepeater", st->standardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("Repeater Site Designer"),
-                      &TfrmMain::tbRepeaterClick);
-    tbBSA = tool("tbBSA", ProgramIcon(), QStringLiteral("Base Station Antenna Selection"), &TfrmMain::tbBSAClick);
+    tbLOM = tool("tbLOM", st->standardIcon(QStyle::SP_FileDialogDetailedView),
+                 QStringLiteral("View List of Materials"), &TfrmMain::tbLOMClick);
+    tbRepeater = tool("tbRepeater", st->standardIcon(QStyle::SP_DriveNetIcon),
+                      QStringLiteral("Repeater Site Designer"), &TfrmMain::tbRepeaterClick);
+    tbBSA =
+        tool("tbBSA", ProgramIcon(), QStringLiteral("Base Station Antenna Selection"), &TfrmMain::tbBSAClick);
     auto *spacer = new QWidget(bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);
@@ -277,24 +291,24 @@ void TfrmMain::buildDesignPanel() {
     const Button buttons[] = {
         {&sbAll, "sbAll", QStringLiteral("Site && Frequency"),
          QStringLiteral("Enter company information & select frequency range."), PageId::SiteFrequency},
-        {&sbAntenna, "sbAntenna", QStringLiteral("Antenna"), QStringLiteral("View selected antenna pattern and specifications"),
-         PageId::Antenna},
+        {&sbAntenna, "sbAntenna", QStringLiteral("Antenna"),
+         QStringLiteral("View selected antenna pattern and specifications"), PageId::Antenna},
         {&sbSiteLocation, "sbSiteLocation", QStringLiteral("Site Location"),
          QStringLiteral("View selected type of installation"), PageId::SiteLocation},
         {&sbCableAll, "sbCableAll", QStringLiteral("Transmission Line"),
          QStringLiteral("View selected transmission line configuration"), PageId::Jumpers},
-        {&sbTopJumper, "sbTopJumper", QStringLiteral("Top Jumper"), QStringLiteral("View selected cable assemblies"),
-         PageId::TopJumper},
+        {&sbTopJumper, "sbTopJumper", QStringLiteral("Top Jumper"),
+         QStringLiteral("View selected cable assemblies"), PageId::TopJumper},
         {&sbBottomJumper, "sbBottomJumper", QStringLiteral("Bottom Jumper"),
          QStringLiteral("View selected cable assemblies"), PageId::BottomJumper},
-        {&sbCable, "sbCable", QStringLiteral("Main Feeder"), QStringLiteral("View selected type and size KORAX"),
-         PageId::MainFeeder},
-        {&sbHardware, "sbHardware", QStringLiteral("Hardware"), QStringLiteral("View selected installation accessories"),
-         PageId::Hardware},
+        {&sbCable, "sbCable", QStringLiteral("Main Feeder"),
+         QStringLiteral("View selected type and size KORAX"), PageId::MainFeeder},
+        {&sbHardware, "sbHardware", QStringLiteral("Hardware"),
+         QStringLiteral("View selected installation accessories"), PageId::Hardware},
         {&sbWeatherproofing, "sbWeatherproofing", QStringLiteral("Weatherproofing"),
          QStringLiteral("View selected weatherproofing options"), PageId::Hardware},
-        {&sbGround, "sbGround", QStringLiteral("Grounding"), QStringLiteral("View selected grounding accessories"),
-         PageId::Hardware},
+        {&sbGround, "sbGround", QStringLiteral("Grounding"),
+         QStringLiteral("View selected grounding accessories"), PageId::Hardware},
         {&sbGPS, "sbGPS", QStringLiteral("GPS"), QStringLiteral("Click for optional GPS kit"), PageId::Gps},
     };
     for (const Button &b : buttons) {
@@ -371,11 +385,12 @@ void TfrmMain::FormCreate() {
     site_->Discounts = vema::DiscountTable;
     vema::Site = site_.get();
 
-    const QString catalog =
-        platform::Folders::resolveExisting(platform::Folders::commonFilesFolder(), QStringLiteral("M_lom.dat"));
+    const QString catalog = platform::Folders::resolveExisting(platform::Folders::commonFilesFolder(),
+                                                               QStringLiteral("M_lom.dat"));
     const QFileInfo info(catalog);
-    lblCatalogDate->setText(QStringLiteral("Created: ") +
-                            (!catalog.isEmpty() && info.isFile() ? fmt::date(info.lastModified().date()) : QString()));
+    lblCatalogDate->setText(QStringLiteral("Created: ") + (!catalog.isEmpty() && info.isFile()
+                                                               ? fmt::date(info.lastModified().date())
+                                                               : QString()));
 
     editState_ = 0;
     SetFileState(0);
@@ -454,12 +469,23 @@ void TfrmMain::RunStartDialog() {
     dlg.SetChoiceEnabled(5, NewDesignAvailable(true));
     dlg.exec();
     switch (dlg.StartChoice()) {
-    case 1: miNewClick(); break;
-    case 2: miOpenClick(); break;
-    case 3: tbBSAClick(); break;
-    case 4: tbRepeaterClick(); break;
-    case 5: miQuikQuoteClick(); break;
-    default: break;
+    case 1:
+        miNewClick();
+        break;
+    case 2:
+        miOpenClick();
+        break;
+    case 3:
+        tbBSAClick();
+        break;
+    case 4:
+        tbRepeaterClick();
+        break;
+    case 5:
+        miQuikQuoteClick();
+        break;
+    default:
+        break;
     }
 }
 
@@ -560,7 +586,9 @@ void TfrmMain::HideGaugeLabel() {
 
 // --- New design ------------------------------------------------------------------------------
 
-void TfrmMain::miNewClick() { NewDesign(true); }
+void TfrmMain::miNewClick() {
+    NewDesign(true);
+}
 
 void TfrmMain::NewDesign(bool askFirst) {
     if (!NewDesignAvailable(site_->QuikQuote))
@@ -616,8 +644,9 @@ void TfrmMain::NewDesign(bool askFirst) {
 void TfrmMain::FullWizard() {
     auto wizard = std::make_unique<wizard::TfrmWizard>(this);
     const CurrentWizard current(wizard.get());
-    for (PageId id : {PageId::SiteFrequency, PageId::Antenna, PageId::SiteLocation, PageId::Jumpers, PageId::TopJumper,
-                      PageId::BottomJumper, PageId::MainFeeder, PageId::Hardware, PageId::Gps, PageId::Configuration})
+    for (PageId id :
+         {PageId::SiteFrequency, PageId::Antenna, PageId::SiteLocation, PageId::Jumpers, PageId::TopJumper,
+          PageId::BottomJumper, PageId::MainFeeder, PageId::Hardware, PageId::Gps, PageId::Configuration})
         wizard->AddPage(wizard::FindPageClass(id));
     if (site_->Defaults().NewSettings.value(QStringLiteral("Congrat")) == QLatin1String("Y"))
         wizard->AddPage(wizard::FindPageClass(PageId::Congratulations));
@@ -687,7 +716,9 @@ void TfrmMain::PageEdit(PageId page) {
 
 // --- Open -------------------------------------------------------------------------------------
 
-void TfrmMain::miOpenClick() { OpenDesign(); }
+void TfrmMain::miOpenClick() {
+    OpenDesign();
+}
 
 void TfrmMain::OpenDesign() {
     // A new design is offered the Save As dialog first; a changed one the
@@ -828,8 +859,9 @@ bool TfrmMain::SaveAs() {
         if (!file || file->isEmpty())
             return false;
         if (QFileInfo::exists(*file)) {
-            const Answer a = prompt().message(MsgKind::Confirmation, QStringLiteral("Overwrite existing file?"),
-                                              Buttons::YesNoCancel, QStringLiteral("Confirm"));
+            const Answer a =
+                prompt().message(MsgKind::Confirmation, QStringLiteral("Overwrite existing file?"),
+                                 Buttons::YesNoCancel, QStringLiteral("Confirm"));
             if (a == Answer::Cancel)
                 return false;
             if (a == Answer::No)
@@ -866,7 +898,9 @@ bool TfrmMain::CloseQuery() {
     return true;
 }
 
-void TfrmMain::miExitClick() { close(); }
+void TfrmMain::miExitClick() {
+    close();
+}
 
 void TfrmMain::closeEvent(QCloseEvent *event) {
     bool mayClose = false;
@@ -908,9 +942,13 @@ void TfrmMain::MarkUnits(int units) {
     miMetres->setChecked(units == 1);
 }
 
-void TfrmMain::miFeetClick() { ChangeUnits(0); }
+void TfrmMain::miFeetClick() {
+    ChangeUnits(0);
+}
 
-void TfrmMain::miMetresClick() { ChangeUnits(1); }
+void TfrmMain::miMetresClick() {
+    ChangeUnits(1);
+}
 
 void TfrmMain::ChangeUnits(int units) {
     // The items' marks follow the units in use, not the click.
@@ -1009,7 +1047,9 @@ void TfrmMain::tbRepeaterClick() {
         windows_.repeaterDesigner(this);
 }
 
-void TfrmMain::tbConfigClick() { PageEdit(PageId::Configuration); }
+void TfrmMain::tbConfigClick() {
+    PageEdit(PageId::Configuration);
+}
 
 void TfrmMain::tbBSAClick() {
     const QString key = QStringLiteral("Software\\Corvane\\Mastpick");

@@ -34,8 +34,6 @@ class TSite;
 
 namespace vema::app {
 
-
-
 class GaugeProgress;
 
 class TfrmMain : public QMainWindow {
@@ -91,10 +89,10 @@ public:
     void RunStartDialog();
 
     // The commands' controls, found by name too.
-    QAction *miNew, *miOpen, *miSave, *miSaveAs, *miExit, *Options1, *miSystemDesigner, *miQuikQuote, *miUnits,
-        *miFeet, *miMetres, *miChangeDiscountFileSeparator, *miChangeDiscountFile, *ChangeMarkUp1, *miDiscounts,
-        *mnuLiveUpdate, *LatestNewsFromCorvane1, *miAbout, *miGettingHelp, *InstructionManual1, *WavelengthSize1,
-        *VerticalIsolation1, *DowntiltIlluminator1;
+    QAction *miNew, *miOpen, *miSave, *miSaveAs, *miExit, *Options1, *miSystemDesigner, *miQuikQuote,
+        *miUnits, *miFeet, *miMetres, *miChangeDiscountFileSeparator, *miChangeDiscountFile, *ChangeMarkUp1,
+        *miDiscounts, *mnuLiveUpdate, *LatestNewsFromCorvane1, *miAbout, *miGettingHelp, *InstructionManual1,
+        *WavelengthSize1, *VerticalIsolation1, *DowntiltIlluminator1;
     QToolButton *tbNew, *tbOpen, *tbSave, *tbClose, *tbConfig, *tbLOM, *tbRepeater, *tbBSA;
     QPushButton *sbAll, *sbAntenna, *sbSiteLocation, *sbCableAll, *sbTopJumper, *sbBottomJumper, *sbCable,
         *sbHardware, *sbWeatherproofing, *sbGround, *sbGPS;

@@ -4,12 +4,13 @@
 
 namespace vema::app {
 
-
 PlannerWindows plannerWindows() {
     PlannerWindows w;
     return w;
 }
 
-void registerPlannerPages() { wizard::RegisterPlannerPages(); }
+void registerPlannerPages() {
+    wizard::RegisterPlannerPages();
+}
 
 } // namespace vema::app

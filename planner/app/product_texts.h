@@ -7,10 +7,18 @@
 
 namespace vema::app::texts {
 
-inline QString ProductName() { return QStringLiteral("Corvane Towerwise"); }
-inline QString MainCaption() { return QStringLiteral("Corvane Corporation Towerwise"); }
-inline QString CustomerCaptionSuffix() { return QStringLiteral(" - Veltrix Technologies"); }
-inline QString WebAddress() { return QStringLiteral(VEMA_WEB_SERVER); }
+inline QString ProductName() {
+    return QStringLiteral("Corvane Towerwise");
+}
+inline QString MainCaption() {
+    return QStringLiteral("Corvane Corporation Towerwise");
+}
+inline QString CustomerCaptionSuffix() {
+    return QStringLiteral(" - Veltrix Technologies");
+}
+inline QString WebAddress() {
+    return QStringLiteral(VEMA_WEB_SERVER);
+}
 
 inline QString Notice() {
     return QStringLiteral("Copyright Corvane Corporation. All rights reserved.");

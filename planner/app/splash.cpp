@@ -50,7 +50,8 @@ void TfrmSplash::paintEvent(QPaintEvent *) {
     p.setPen(Qt::white);
     QFont big(QStringLiteral("Arial"), 22, QFont::Bold);
     p.setFont(big);
-    p.drawText(QRect(160, 60, width() - 170, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Towerwise"));
+    p.drawText(QRect(160, 60, width() - 170, 40), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Towerwise"));
     QFont small(QStringLiteral("Arial"), 10);
     p.setFont(small);
     p.drawText(QRect(160, 100, width() - 170, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,

@@ -45,8 +45,8 @@ TfrmStart::TfrmStart(QWidget *parent) : QDialog(parent) {
          st->standardIcon(QStyle::SP_FileIcon)},
         {&btnOpenDesign, "btnOpenDesign", QStringLiteral("Open an existing Project Design"),
          st->standardIcon(QStyle::SP_DialogOpenButton)},
-        {&btnAntennaUtility, "btnAntennaUtility", QStringLiteral("Activate the Base Station Antenna Utility Program"),
-         ProgramIcon()},
+        {&btnAntennaUtility, "btnAntennaUtility",
+         QStringLiteral("Activate the Base Station Antenna Utility Program"), ProgramIcon()},
         {&btnRepeater, "btnRepeater", QStringLiteral("Configure a Repeater Site System Design"),
          st->standardIcon(QStyle::SP_DriveNetIcon)},
         {&btnRireRovir, "btnRireRovir", QStringLiteral("Select individual components with Rire Rovir mode"),
@@ -59,7 +59,8 @@ TfrmStart::TfrmStart(QWidget *parent) : QDialog(parent) {
         b->setText(c.caption);
         // Every picture 32 pixels wide, so the labels line up (a style may
         // have only a small picture for some of them).
-        b->setIcon(QIcon(c.icon.pixmap(32, 32).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        b->setIcon(
+            QIcon(c.icon.pixmap(32, 32).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setAutoRaise(true);
@@ -89,12 +90,18 @@ TfrmStart::TfrmStart(QWidget *parent) : QDialog(parent) {
 
 QToolButton *TfrmStart::choiceButton(int choice) const {
     switch (choice) {
-    case 1: return btnNewDesign;
-    case 2: return btnOpenDesign;
-    case 3: return btnAntennaUtility;
-    case 4: return btnRepeater;
-    case 5: return btnRireRovir;
-    default: return nullptr;
+    case 1:
+        return btnNewDesign;
+    case 2:
+        return btnOpenDesign;
+    case 3:
+        return btnAntennaUtility;
+    case 4:
+        return btnRepeater;
+    case 5:
+        return btnRireRovir;
+    default:
+        return nullptr;
     }
 }
 

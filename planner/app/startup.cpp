@@ -2,14 +2,14 @@
 
 #include "common/platform/errors.h"
 #include "common/platform/prompt.h"
-#include "planner/core/command_line.h"
-#include "planner/widgets/form_support.h"
 #include "planner/app/main_window.h"
 #include "planner/app/planner_windows.h"
 #include "planner/app/splash.h"
+#include "planner/core/command_line.h"
 #include "planner/core/program_state.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
+#include "planner/widgets/form_support.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -10,8 +10,8 @@ class QApplication;
 namespace vema::app {
 
 struct StartOptions {
-    QStringList arguments;  // the command line without the program name
-    bool selfTest = false;  // show the main window and close it again (no start dialog)
+    QStringList arguments; // the command line without the program name
+    bool selfTest = false; // show the main window and close it again (no start dialog)
 };
 
 // Runs the planner; returns the program's exit code.

@@ -24,9 +24,8 @@ QStringView CatalogLine::field(int column) const {
 QString CatalogLine::require(int column) const {
     if (!hasField(column)) {
         const QString file = owner_ && !owner_->name().isEmpty() ? owner_->name() : QStringLiteral("catalog");
-        throw CatalogError(QStringLiteral("%1: the line \"%2\" has no column %3.")
-                               .arg(file, text_->left(80))
-                               .arg(column));
+        throw CatalogError(
+            QStringLiteral("%1: the line \"%2\" has no column %3.").arg(file, text_->left(80)).arg(column));
     }
     return fieldString(column);
 }
@@ -214,8 +213,8 @@ bool FindCatalogFieldsBy(const QString &value, int column, QStringList &fields, 
     return fillFromIndex(lines.indexOf(column, value), lines, fields);
 }
 
-bool FindCatalogFieldsDescribed(const QString &partNumber, const QString &description,
-                                QStringList &fields, const CatalogLines &lines) {
+bool FindCatalogFieldsDescribed(const QString &partNumber, const QString &description, QStringList &fields,
+                                const CatalogLines &lines) {
     int i = lines.indexOf(2, partNumber);
     if (i >= 0) {
         for (; i < lines.size(); ++i) {
@@ -253,7 +252,9 @@ bool isMasterCatalog(const QString &fileName) {
     return fileName.toUpper() == QLatin1String("M_LOM.DAT");
 }
 
-QString datFile(const QString &fileName) { return QStringLiteral("DAT/") + fileName; }
+QString datFile(const QString &fileName) {
+    return QStringLiteral("DAT/") + fileName;
+}
 
 } // namespace
 
@@ -273,7 +274,14 @@ namespace {
 
 bool ignoredMarker(char first) {
     switch (first) {
-    case ' ': case '#': case ';': case '[': case '^': case '`': case '{': case '~':
+    case ' ':
+    case '#':
+    case ';':
+    case '[':
+    case '^':
+    case '`':
+    case '{':
+    case '~':
         return true;
     default:
         return false;
@@ -282,8 +290,8 @@ bool ignoredMarker(char first) {
 
 // Reads one catalog file (Latin-1, CRLF or LF) and appends the lines it
 // keeps. Each line is split once, on its bytes, and the split is kept with it.
-void readOneCatalog(const QString &fileName, int keyColumn, const QString &filterValue,
-                    CatalogLines &lines, bool skipHeader, const CatalogFolders &folders) {
+void readOneCatalog(const QString &fileName, int keyColumn, const QString &filterValue, CatalogLines &lines,
+                    bool skipHeader, const CatalogFolders &folders) {
     const QString path = CatalogPath(fileName, folders);
     if (path.isEmpty())
         return;
@@ -334,7 +342,8 @@ void readOneCatalog(const QString &fileName, int keyColumn, const QString &filte
         if (keyColumn < 0 || keyColumn > static_cast<int>(bars.size()))
             continue; // no such column: an empty key
         const int keyStart = keyColumn == 0 ? 0 : bars[static_cast<size_t>(keyColumn) - 1] + 1;
-        const int keyEnd = keyColumn < static_cast<int>(bars.size()) ? bars[static_cast<size_t>(keyColumn)] : length;
+        const int keyEnd =
+            keyColumn < static_cast<int>(bars.size()) ? bars[static_cast<size_t>(keyColumn)] : length;
         const int keyLength = keyEnd - keyStart;
         if (keyLength == 0)
             continue;
@@ -380,7 +389,8 @@ void Catalogs::LoadCatalogs(const CatalogFolders &folders) {
     for (int i = 0; i < userBands.size(); ++i)
         FreqLines.append(userBands.text(i));
     ReadCatalogFile({QStringLiteral("ANTENNA.DAT")}, 0, {}, AntennaLines, true, folders);
-    ReadCatalogFile({QStringLiteral("ANTENNA.DAT")}, 2, QStringLiteral("Part Number"), AntennaHeader, false, folders);
+    ReadCatalogFile({QStringLiteral("ANTENNA.DAT")}, 2, QStringLiteral("Part Number"), AntennaHeader, false,
+                    folders);
     ReadCatalogFile({QStringLiteral("JUMPER.DAT")}, 0, {}, JumperLines, true, folders);
     ReadCatalogFile({QStringLiteral("KORAX.DAT")}, 0, {}, FeederLines, true, folders);
     ReadCatalogFile({QStringLiteral("SURGE.DAT")}, 0, {}, SurgeLines, true, folders);
@@ -389,7 +399,8 @@ void Catalogs::LoadCatalogs(const CatalogFolders &folders) {
     ReadCatalogFile({QStringLiteral("GROUND.DAT")}, 0, {}, GroundLines, true, folders);
     ReadCatalogFile({QStringLiteral("WEATHER.DAT")}, 0, {}, WeatherLines, true, folders);
     ReadCatalogFile({QStringLiteral("ANTDBS.DAT")}, 2, {}, AntDbsLines, false, folders);
-    ReadCatalogFile({QStringLiteral("ANTDBS.DAT")}, 2, QStringLiteral("Part Number"), AntDbsHeader, false, folders);
+    ReadCatalogFile({QStringLiteral("ANTDBS.DAT")}, 2, QStringLiteral("Part Number"), AntDbsHeader, false,
+                    folders);
     BuildAntDbsDigest();
 }
 
@@ -440,7 +451,8 @@ QString MakeAntDbsRow(const QString &partNumber, const QString &description, con
                       const QString &gainDbd, const QString &vswr) {
     for (const QString *t : {&partNumber, &description, &gainDbi, &gainDbd, &vswr}) {
         if (t->contains(QLatin1Char('|')) || t->contains(QLatin1Char('\r')) || t->contains(QLatin1Char('\n')))
-            throw FormatError(QStringLiteral("The text \"%1\" may not contain \"|\" or a line break.").arg(*t));
+            throw FormatError(
+                QStringLiteral("The text \"%1\" may not contain \"|\" or a line break.").arg(*t));
     }
     return QStringLiteral("0|8000|") + partNumber + QStringLiteral("||") + description + QStringLiteral("|") +
            QStringLiteral("0|0|98||") + gainDbi + QLatin1Char('|') + gainDbd + QLatin1Char('|') + vswr;

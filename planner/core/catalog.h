@@ -98,10 +98,9 @@ QString NthField(const QString &text, int n, QChar delimiter = QLatin1Char('|'))
 // use the fields must check the result.
 
 bool FindCatalogFields(const QString &partNumber, const CatalogLines &lines, QStringList &fields);
-bool FindCatalogFieldsDescribed(const QString &partNumber, const QString &description,
-                                QStringList &fields, const CatalogLines &lines);
-bool FindCatalogFieldsBy(const QString &value, int column, QStringList &fields,
-                         const CatalogLines &lines);
+bool FindCatalogFieldsDescribed(const QString &partNumber, const QString &description, QStringList &fields,
+                                const CatalogLines &lines);
+bool FindCatalogFieldsBy(const QString &value, int column, QStringList &fields, const CatalogLines &lines);
 
 // The line a lookup matches, or nullopt.
 std::optional<CatalogLine> FindCatalogLine(const QString &partNumber, const CatalogLines &lines);
@@ -125,9 +124,9 @@ bool CatalogFieldsOfCategory(int category, const CatalogLines &lines, QStringLis
 
 // Where the catalogs are read from and written to.
 struct CatalogFolders {
-    QString appFolder;      // shipped program folder, holds DAT/
-    QString userFolder;     // per-user folder; its DAT/ copies are read first and written
-    QString commonFiles;    // holds M_LOM.DAT
+    QString appFolder;                // shipped program folder, holds DAT/
+    QString userFolder;               // per-user folder; its DAT/ copies are read first and written
+    QString commonFiles;              // holds M_LOM.DAT
     static CatalogFolders standard(); // from platform::Folders
 };
 

@@ -20,7 +20,8 @@ CommandLine CommandLine::Parse(const QStringList &arguments) {
 }
 
 bool CommandLine::OpensFileAtStart() const {
-    return AppTag == QLatin1String("App=QM") && !CommandLineFile.isEmpty() && QFileInfo(CommandLineFile).isFile();
+    return AppTag == QLatin1String("App=QM") && !CommandLineFile.isEmpty() &&
+           QFileInfo(CommandLineFile).isFile();
 }
 
 } // namespace vema

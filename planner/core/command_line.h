@@ -7,10 +7,10 @@
 namespace vema {
 
 struct CommandLine {
-    QString AppTag;               // first argument, "" when none
-    QString CommandLineFile;      // text after the first "=" of the second argument
+    QString AppTag;                   // first argument, "" when none
+    QString CommandLineFile;          // text after the first "=" of the second argument
     bool FileFromCommandLine = false; // at least one argument
-    bool ShowStartDialog = true;  // no argument, or no file named
+    bool ShowStartDialog = true;      // no argument, or no file named
 
     // `arguments` without the program name.
     static CommandLine Parse(const QStringList &arguments);

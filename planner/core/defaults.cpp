@@ -86,7 +86,8 @@ QString TDefault::writePath() const {
 
 QString TDefault::readPath() const {
     // The shipped file; the user's copy is layered over it (IniFile).
-    QString shipped = shippedIni_.isEmpty() ? Folders::resolveExisting(Folders::appFolder(), IniName) : shippedIni_;
+    QString shipped =
+        shippedIni_.isEmpty() ? Folders::resolveExisting(Folders::appFolder(), IniName) : shippedIni_;
     return shipped.isEmpty() ? writePath() : shipped;
 }
 

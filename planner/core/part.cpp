@@ -3,9 +3,9 @@
 #include "common/platform/errors.h"
 #include "common/platform/prompt.h"
 #include "planner/core/catalog.h"
+#include "planner/core/defaults.h"
 #include "planner/core/discount_lookup.h"
 #include "planner/core/site.h"
-#include "planner/core/defaults.h"
 
 namespace vema {
 

@@ -4,8 +4,8 @@
 #include "common/platform/errors.h"
 #include "common/platform/folders.h"
 #include "common/platform/prompt.h"
-#include "planner/core/discount_lookup.h"
 #include "planner/core/defaults.h"
+#include "planner/core/discount_lookup.h"
 
 #include <QDir>
 #include <QFileInfo>

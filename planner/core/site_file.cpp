@@ -5,9 +5,9 @@
 #include "common/platform/formats.h"
 #include "common/platform/progress.h"
 #include "common/platform/prompt.h"
+#include "planner/core/defaults.h"
 #include "planner/core/discount_lookup.h"
 #include "planner/core/record_io.h"
-#include "planner/core/defaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +82,6 @@ QByteArray readStream(QIODevice &stream, const QString &name) {
         throw FileError(QStringLiteral("Cannot read file \"%1\". %2").arg(name, f->errorString()));
     return bytes;
 }
-
 
 std::vector<const TPart *> partsOf(const TSite &site) {
     std::vector<const TPart *> parts;

@@ -27,7 +27,8 @@ bool TUserSettings::RegionalMetric() {
 }
 
 QString TUserSettings::DiscountEditorProgram() {
-    const QString path = platform::Folders::resolveExisting(platform::Folders::appFolder(), QStringLiteral("DISCOUNT.EXE"));
+    const QString path =
+        platform::Folders::resolveExisting(platform::Folders::appFolder(), QStringLiteral("DISCOUNT.EXE"));
     return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
@@ -58,7 +59,8 @@ void TUserSettings::Save() const {
     platform::Folders::writableAppFile(IniName); // creates the user's folder
     // The user's copy over the shipped file; only the user's copy is written.
     platform::IniFile ini = platform::IniFile::forAppFile(IniName);
-    ini.writeString(General, QStringLiteral("Units"), Units == 1 ? QStringLiteral("Metres") : QStringLiteral("Feet"));
+    ini.writeString(General, QStringLiteral("Units"),
+                    Units == 1 ? QStringLiteral("Metres") : QStringLiteral("Feet"));
     ini.writeString(General, QStringLiteral("InputMode"),
                     InputMode ? QStringLiteral("Rire Rovir") : QStringLiteral("System Designer"));
     ini.writeBool(General, QStringLiteral("ShowHints"), ShowHints);

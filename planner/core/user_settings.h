@@ -14,7 +14,7 @@
 namespace vema {
 
 struct TUserSettings {
-    QString IniPath;             // the VEMA.INI read (the user's copy first)
+    QString IniPath; // the VEMA.INI read (the user's copy first)
     bool ShowHints = true;
     bool InputMode = false;      // false "System Designer"
     std::uint8_t Units = 0;      // 0 feet, 1 metres

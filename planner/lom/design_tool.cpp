@@ -93,7 +93,8 @@ QJsonObject fieldsJson(const SiteFields &s) {
     o[QStringLiteral("DiscountFile")] = s.DiscountFile;
     o[QStringLiteral("SpareFlag")] = s.SpareFlag;
     o[QStringLiteral("RoundLegMount")] = s.RoundLegMount;
-    o[QStringLiteral("Hardware")] = QJsonArray::fromStringList(QStringList(s.Hardware.begin(), s.Hardware.end()));
+    o[QStringLiteral("Hardware")] =
+        QJsonArray::fromStringList(QStringList(s.Hardware.begin(), s.Hardware.end()));
     o[QStringLiteral("WeatherproofingKit")] = s.WeatherproofingKit;
     o[QStringLiteral("CableBoot")] = s.CableBoot;
     o[QStringLiteral("CableBootQuantity")] = s.CableBootQuantity;

@@ -188,9 +188,9 @@ void TDiscounts::OpenFile(const QString &name) {
                     "The file VEMA.DSC cannot be found. \nThis file must be in the same directory as the "
                     "VEMA.EXE file.\nPlease contact Corvane if you cannot find this file"));
         } else if (!name.isEmpty()) {
-            platform::prompt().information(QStringLiteral("Discount file ") + QLatin1Char('"') + name +
-                                           QLatin1Char('"') + QStringLiteral(" not found. You must select the ") +
-                                           QStringLiteral("discount file to use."));
+            platform::prompt().information(
+                QStringLiteral("Discount file ") + QLatin1Char('"') + name + QLatin1Char('"') +
+                QStringLiteral(" not found. You must select the ") + QStringLiteral("discount file to use."));
             chosen = SelectDiscountFile(Setup);
         } else {
             // A design that names no discount file: nothing to ask about; the

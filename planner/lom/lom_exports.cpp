@@ -29,7 +29,9 @@ const QString Tab = QStringLiteral("\t");
 // Text as the files hold it: one byte a character, "?" for characters
 // without one.
 // Export files are 8-bit text, like the catalogs.
-QByteArray bytesOf(const QString &text) { return record::EncodeText(text, std::numeric_limits<int>::max()); }
+QByteArray bytesOf(const QString &text) {
+    return record::EncodeText(text, std::numeric_limits<int>::max());
+}
 
 // A field that must stay on its line and in its column: line breaks and the
 // separators given become blanks.

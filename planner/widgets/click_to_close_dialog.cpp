@@ -1,6 +1,5 @@
 #include "planner/widgets/click_to_close_dialog.h"
 
-
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,8 +35,12 @@ bool ClickToCloseDialog::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ClickToCloseDialog::keyPressEvent(QKeyEvent *) { accept(); }
+void ClickToCloseDialog::keyPressEvent(QKeyEvent *) {
+    accept();
+}
 
-void ClickToCloseDialog::mousePressEvent(QMouseEvent *) { accept(); }
+void ClickToCloseDialog::mousePressEvent(QMouseEvent *) {
+    accept();
+}
 
 } // namespace vema::widgets

@@ -36,7 +36,9 @@ void SetHint(QWidget *widget, const QString &hint) {
     widget->setStatusTip(GetLongHint(hint));
 }
 
-QString Hint(const QWidget *widget) { return widget ? widget->property("Hint").toString() : QString(); }
+QString Hint(const QWidget *widget) {
+    return widget ? widget->property("Hint").toString() : QString();
+}
 
 namespace {
 
@@ -106,7 +108,9 @@ public:
 
 } // namespace
 
-QString ApplicationHint() { return HintMonitor::instance().hint; }
+QString ApplicationHint() {
+    return HintMonitor::instance().hint;
+}
 
 void SetApplicationHintHandler(QObject *owner, std::function<void()> handler) {
     HintMonitor &m = HintMonitor::instance();
@@ -160,7 +164,9 @@ HourGlass::HourGlass() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-HourGlass::~HourGlass() { release(); }
+HourGlass::~HourGlass() {
+    release();
+}
 
 void HourGlass::release() {
     if (active_ && qApp)
@@ -210,7 +216,9 @@ void CenterOnScreen(QWidget *window) {
     window->move(frame.topLeft());
 }
 
-QString SupportEmail() { return QStringLiteral(VEMA_SUPPORT_EMAIL); }
+QString SupportEmail() {
+    return QStringLiteral(VEMA_SUPPORT_EMAIL);
+}
 
 QPlainTextEdit *readOnlyMemo(QWidget *parent, const QString &name, const QString &text) {
     auto *memo = new QPlainTextEdit(parent);

@@ -51,7 +51,9 @@ TfrmDlg::TfrmDlg(QWidget *parent)
     Image1->installEventFilter(this);
 }
 
-void TfrmDlg::mousePressEvent(QMouseEvent *event) { event->ignore(); }
+void TfrmDlg::mousePressEvent(QMouseEvent *event) {
+    event->ignore();
+}
 
 bool TfrmDlg::LoadPicture(const QString &path) {
     auto *movie = new QMovie(path, QByteArray(), this);

@@ -18,7 +18,8 @@ class FixedCellDelegate : public QStyledItemDelegate {
 public:
     explicit FixedCellDelegate(TImpGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
         if (index.row() < grid_->FixedRows() || index.column() < grid_->FixedCols()) {
             const QPalette &pal = option.palette;
             painter->save();
@@ -31,7 +32,8 @@ public:
             const int flags = (align.isValid() ? align.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter)) |
                               Qt::TextSingleLine;
             painter->setFont(option.font);
-            painter->drawText(option.rect.adjusted(2, 0, -2, 0), flags, index.data(Qt::DisplayRole).toString());
+            painter->drawText(option.rect.adjusted(2, 0, -2, 0), flags,
+                              index.data(Qt::DisplayRole).toString());
             painter->restore();
             return;
         }
@@ -44,9 +46,13 @@ private:
 
 } // namespace
 
-TImpGrid::TImpGrid(QWidget *parent) : QTableWidget(parent) { init(5, 5); }
+TImpGrid::TImpGrid(QWidget *parent) : QTableWidget(parent) {
+    init(5, 5);
+}
 
-TImpGrid::TImpGrid(int colCount, int rowCount, QWidget *parent) : QTableWidget(parent) { init(colCount, rowCount); }
+TImpGrid::TImpGrid(int colCount, int rowCount, QWidget *parent) : QTableWidget(parent) {
+    init(colCount, rowCount);
+}
 
 TImpGrid::~TImpGrid() = default;
 
@@ -89,7 +95,8 @@ void TImpGrid::init(int cols, int rows) {
         frozen_->setRowHeight(section, size);
         updateFrozenRows();
     });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozen_->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozen_->horizontalScrollBar(),
+            &QScrollBar::setValue);
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { updateFrozenRows(); });
     connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { updateFrozenRows(); });
     connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { updateFrozenRows(); });
@@ -199,11 +206,17 @@ void TImpGrid::SetCells(int col, int row, const QString &text) {
     }
 }
 
-void TImpGrid::SetColWidths(int col, int width) { setColumnWidth(col, width); }
+void TImpGrid::SetColWidths(int col, int width) {
+    setColumnWidth(col, width);
+}
 
-void TImpGrid::SetRowHeights(int row, int height) { setRowHeight(row, height); }
+void TImpGrid::SetRowHeights(int row, int height) {
+    setRowHeight(row, height);
+}
 
-int TImpGrid::DefaultColWidth() const { return horizontalHeader()->defaultSectionSize(); }
+int TImpGrid::DefaultColWidth() const {
+    return horizontalHeader()->defaultSectionSize();
+}
 
 void TImpGrid::SetDefaultColWidth(int width) {
     horizontalHeader()->setDefaultSectionSize(width);
@@ -211,7 +224,9 @@ void TImpGrid::SetDefaultColWidth(int width) {
         setColumnWidth(c, width);
 }
 
-int TImpGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+int TImpGrid::DefaultRowHeight() const {
+    return verticalHeader()->defaultSectionSize();
+}
 
 void TImpGrid::SetDefaultRowHeight(int height) {
     verticalHeader()->setDefaultSectionSize(height);

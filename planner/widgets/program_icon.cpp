@@ -1,6 +1,5 @@
 #include "planner/widgets/program_icon.h"
 
-
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>

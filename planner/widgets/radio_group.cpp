@@ -17,7 +17,8 @@ TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent) {
     });
 }
 
-TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent) : TRadioGroup(parent) {
+TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
+    : TRadioGroup(parent) {
     setTitle(caption);
     SetItems(items);
 }

@@ -22,7 +22,7 @@ public:
     QStringList Items() const { return items_; }
     void SetItems(const QStringList &items); // selection is cleared (-1)
     int ItemIndex() const { return index_; }
-    void SetItemIndex(int index);            // -1 clears the selection
+    void SetItemIndex(int index); // -1 clears the selection
     int Columns() const { return columns_; }
     void SetColumns(int columns);
     QRadioButton *Button(int index) const;

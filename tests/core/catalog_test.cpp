@@ -27,7 +27,11 @@ protected:
 };
 
 TEST(CatalogSplit, SplitFieldsKeepsEmptyPieces) {
-    struct Case { const char *text; const char *delim; QStringList fields; } cases[] = {
+    struct Case {
+        const char *text;
+        const char *delim;
+        QStringList fields;
+    } cases[] = {
         {"a||b|", "|", L({"a", "", "b", ""})},
         {"a|b|", "|", L({"a", "b", ""})},
         {"", "|", L({""})},
@@ -40,9 +44,13 @@ TEST(CatalogSplit, SplitFieldsKeepsEmptyPieces) {
 }
 
 TEST(CatalogSplit, NthFieldNeedsAFollowingDelimiter) {
-    struct Case { const char *text; int n; const char *field; } cases[] = {
+    struct Case {
+        const char *text;
+        int n;
+        const char *field;
+    } cases[] = {
         {"a|b|c", 3, ""}, {"a|b|c|", 3, "c"}, {"a|b|c", 1, "a"}, {"a|b|c", 2, "b"},
-        {"a||c|", 2, ""}, {"", 1, ""}, {"a|b|", 0, ""}, {"a|b|", 9, ""},
+        {"a||c|", 2, ""}, {"", 1, ""},        {"a|b|", 0, ""},   {"a|b|", 9, ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(NthField(QString::fromLatin1(c.text), c.n).toStdString(), c.field) << c.text << " " << c.n;
@@ -72,8 +80,8 @@ TEST(CatalogLines, FieldsOfShortLinesAreEmptyOrAClearError) {
 }
 
 TEST(CatalogLookups, FirstMatchWinsAndAMissLeavesTheLastLine) {
-    CatalogLines lines(QStringLiteral("JUMPER.DAT"),
-                       L({"0|8800|P1|a|first", "0|8800|P2|b|second", "0|8800|P1|c|third", "0|8800|P3|d|last"}));
+    CatalogLines lines(QStringLiteral("JUMPER.DAT"), L({"0|8800|P1|a|first", "0|8800|P2|b|second",
+                                                        "0|8800|P1|c|third", "0|8800|P3|d|last"}));
     QStringList f;
     EXPECT_TRUE(FindCatalogFields(QStringLiteral("P1"), lines, f));
     EXPECT_EQ(f.value(4), QStringLiteral("first"));
@@ -97,8 +105,10 @@ TEST(CatalogLookups, FirstMatchWinsAndAMissLeavesTheLastLine) {
 TEST(CatalogLookups, ByCategoryNeedsAPartOfThatCategory) {
     struct Design : PartNumberSource {
         std::optional<QString> firstPartNumberOfCategory(int category) const override {
-            if (category == 3) return QStringLiteral("LDF5");
-            if (category == 5) return QStringLiteral("GONE");
+            if (category == 3)
+                return QStringLiteral("LDF5");
+            if (category == 5)
+                return QStringLiteral("GONE");
             return std::nullopt;
         }
     } design;
@@ -139,12 +149,13 @@ TEST_F(Catalog, ReadingSkipsTitlesMarkersAndKeylessLines) {
     EXPECT_EQ(lines.at(0).fieldString(11), QString());
 
     // The marker rule is for the part catalog only; "[" in column 0 drops a line everywhere.
-    writeFile(QStringLiteral("app/DAT/Jumper.dat"), "header\r\n;x|1|J0\r\n0|8800|J1\r\n[0]|1|J2\r\n|8800|J3\r\n");
+    writeFile(QStringLiteral("app/DAT/Jumper.dat"),
+              "header\r\n;x|1|J0\r\n0|8800|J1\r\n[0]|1|J2\r\n|8800|J3\r\n");
     ReadCatalogFile({QStringLiteral("JUMPER.DAT")}, 0, {}, lines, true, folders());
     EXPECT_EQ(lines.texts(), L({";x|1|J0", "0|8800|J1"}));
     // A filter keeps only lines whose key column equals it; missing files are skipped.
-    ReadCatalogFile({QStringLiteral("NOFILE.DAT"), QStringLiteral("JUMPER.DAT")}, 2, QStringLiteral("J1"), lines,
-                    false, folders());
+    ReadCatalogFile({QStringLiteral("NOFILE.DAT"), QStringLiteral("JUMPER.DAT")}, 2, QStringLiteral("J1"),
+                    lines, false, folders());
     EXPECT_EQ(lines.texts(), L({"0|8800|J1"}));
 }
 
@@ -154,7 +165,8 @@ TEST_F(Catalog, LoadAllCatalogsAndDigest) {
     writeFile(QStringLiteral("app/DAT/ANTENNA.DAT"),
               "Low|High|Part Number|x|Description\r\n806|896|ANT1||Omni\r\n");
     writeFile(QStringLiteral("app/DAT/ANTDBS.DAT"),
-              "Low|High|Part Number||Description|||Cat||dBi|dBd|VSWR\r\n0|8000|OTHER1||Their antenna|0|0|98||9|6.85|1.4\r\n0|8000|X\r\n");
+              "Low|High|Part Number||Description|||Cat||dBi|dBd|VSWR\r\n0|8000|OTHER1||Their "
+              "antenna|0|0|98||9|6.85|1.4\r\n0|8000|X\r\n");
     Catalogs c;
     c.LoadCatalogs(folders());
     EXPECT_EQ(c.LomLines.size(), 1);
@@ -211,13 +223,12 @@ TEST_F(Catalog, TheFirstUserAntennaIsKeptWhenThereWasNoFile) {
     c.LoadCatalogs(folders()); // no ANTDBS.DAT anywhere
     ASSERT_TRUE(c.AntDbsLines.isEmpty());
     const QStringList rows = {
-        MakeAntDbsRow(QStringLiteral("N1"), QStringLiteral("First"), QStringLiteral("9"), QStringLiteral("6.85"),
-                      QStringLiteral("1.5")),
+        MakeAntDbsRow(QStringLiteral("N1"), QStringLiteral("First"), QStringLiteral("9"),
+                      QStringLiteral("6.85"), QStringLiteral("1.5")),
         MakeAntDbsRow(QStringLiteral("N2"), QStringLiteral("Second"), QStringLiteral("12"),
                       QStringLiteral("9.85"), QStringLiteral("1.4"))};
     c.SaveUserAntennas(rows, folders());
-    EXPECT_EQ(c.AntDbsDigest.texts(),
-              L({"0|8000|N1|First|9|6.85|1.5", "0|8000|N2|Second|12|9.85|1.4"}));
+    EXPECT_EQ(c.AntDbsDigest.texts(), L({"0|8000|N1|First|9|6.85|1.5", "0|8000|N2|Second|12|9.85|1.4"}));
     EXPECT_EQ(c.AntDbsHeader.texts(), QStringList({AntDbsHeaderLine()}));
     // Read back on the next start: a header and both antennas.
     Catalogs again;

@@ -2,9 +2,9 @@
 // set that holds one or two items of each kind.
 #include "common/platform/errors.h"
 #include "common/platform/formats.h"
+#include "planner/core/defaults.h"
 #include "planner/core/generation.h"
 #include "planner/core/site.h"
-#include "planner/core/defaults.h"
 #include "tests/support/test_env.h"
 
 #include <functional>

@@ -2,9 +2,9 @@
 // A site model on small catalogs and settings of the test's own.
 #include "common/platform/errors.h"
 #include "common/platform/ini_file.h"
+#include "planner/core/defaults.h"
 #include "planner/core/discount_lookup.h"
 #include "planner/core/site.h"
-#include "planner/core/defaults.h"
 #include "tests/support/test_env.h"
 
 #include <QFile>

@@ -254,7 +254,8 @@ TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
     // Part catalogs that cannot price a list: none, one without parts, one that is no file.
     const QString noCatalog = tempPath(QStringLiteral("common-none"));
     QDir().mkpath(noCatalog);
-    const QString emptyCatalog = QFileInfo(writeFile(QStringLiteral("common-empty/M_LOM.DAT"), "")).absolutePath();
+    const QString emptyCatalog =
+        QFileInfo(writeFile(QStringLiteral("common-empty/M_LOM.DAT"), "")).absolutePath();
     const QString pipeCatalog = tempPath(QStringLiteral("common-pipe"));
     QDir().mkpath(pipeCatalog);
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipeCatalog + QStringLiteral("/M_LOM.DAT")).constData(), 0600), 0);
@@ -290,12 +291,21 @@ TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
         {"unknown command", {"print", design}, 2, "unknown command print"},
         {"no command", {}, 2, "no command"},
         {"show damaged", {"show", damaged}, 1, "damaged"},
-        {"no part catalog", {"export", design, output}, 1,
-         QStringLiteral("The part catalog \"%1/M_LOM.DAT\" is missing").arg(noCatalog), noCatalog},
+        {"no part catalog",
+         {"export", design, output},
+         1,
+         QStringLiteral("The part catalog \"%1/M_LOM.DAT\" is missing").arg(noCatalog),
+         noCatalog},
         {"show, no part catalog", {"show", design}, 1, QStringLiteral("M_LOM.DAT\" is missing"), noCatalog},
-        {"empty part catalog", {"export", design, output}, 1,
-         QStringLiteral("The part catalog \"%1/M_LOM.DAT\" holds no parts").arg(emptyCatalog), emptyCatalog},
-        {"part catalog not a file", {"export", design, output}, 1, QStringLiteral("It is not a regular file"),
+        {"empty part catalog",
+         {"export", design, output},
+         1,
+         QStringLiteral("The part catalog \"%1/M_LOM.DAT\" holds no parts").arg(emptyCatalog),
+         emptyCatalog},
+        {"part catalog not a file",
+         {"export", design, output},
+         1,
+         QStringLiteral("It is not a regular file"),
          pipeCatalog},
         {"amount out of range", {"export", tooDear, output}, 1, "part PVW15-65N"},
         {"negative quantity", {"export", negative, output}, 1, "is not a design file or is damaged"},

@@ -82,7 +82,8 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
     platform::IniFile ini(env.shippedIni, disk + QStringLiteral("/VEMA.INI"));
     ini.writeString(QStringLiteral("General"), QStringLiteral("Units"), QStringLiteral("Feet"));
     platform::Registry registry(disk + QStringLiteral("/registry.ini"));
-    registry.writeValue(QStringLiteral("Software\\Corvane\\vema"), QStringLiteral("Path"), QStringLiteral("/opt"));
+    registry.writeValue(QStringLiteral("Software\\Corvane\\vema"), QStringLiteral("Path"),
+                        QStringLiteral("/opt"));
     CatalogLines bands;
     bands.append(QStringLiteral("User band|800|900"));
     WriteCatalogFile(bands, 0, QStringLiteral("OthFreq.Dat"), env.folders);
@@ -94,7 +95,8 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
     const QString cliOutput = disk + QStringLiteral("/cli.xls");
     QString out, err;
     QTextStream o(&out), e(&err);
-    ASSERT_EQ(RunDesignTool({QStringLiteral("export"), designFile, cliOutput}, o, e, env), CliOk) << err.toStdString();
+    ASSERT_EQ(RunDesignTool({QStringLiteral("export"), designFile, cliOutput}, o, e, env), CliOk)
+        << err.toStdString();
 
     const QStringList files{designFile,
                             tempCopy,
@@ -126,16 +128,25 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
     } writes[] = {
         {"design", [&] { SaveSiteFile(*site, designFile); }},
         {"temporary copy", [&] { SaveToTemp(*site); }},
-        {"settings file", [&] { ini.writeString(QStringLiteral("General"), QStringLiteral("Units"), QStringLiteral("Metres")); }},
-        {"registry store", [&] { registry.writeValue(QStringLiteral("Software\\Corvane\\vema"), QStringLiteral("Path"), QString(200, QLatin1Char('p'))); }},
-        {"user bands", [&] {
+        {"settings file",
+         [&] {
+             ini.writeString(QStringLiteral("General"), QStringLiteral("Units"), QStringLiteral("Metres"));
+         }},
+        {"registry store",
+         [&] {
+             registry.writeValue(QStringLiteral("Software\\Corvane\\vema"), QStringLiteral("Path"),
+                                 QString(200, QLatin1Char('p')));
+         }},
+        {"user bands",
+         [&] {
              bands.append(QStringLiteral("Second band|1800|1900"));
              WriteCatalogFile(bands, 0, QStringLiteral("OthFreq.Dat"), env.folders);
          }},
         {"discount file", [&] { table.SaveToFile(disk + QStringLiteral("/Prices.dsc")); }},
         {"comma-separated list", [&] { SaveAsText(rows, disk + QStringLiteral("/list.txt")); }},
         {"spreadsheet list", [&] { SaveAsSpreadsheet(rows, disk + QStringLiteral("/list.xls"), false); }},
-        {"hand-off file", [&] { SendToQuotemill(rows, disk + QStringLiteral("/vema.lom"), true, QDate(2026, 12, 14)); }},
+        {"hand-off file",
+         [&] { SendToQuotemill(rows, disk + QStringLiteral("/vema.lom"), true, QDate(2026, 12, 14)); }},
     };
     for (const Write &w : writes)
         EXPECT_TRUE(errorOf(w.write).endsWith(NoSpace)) << w.what;
@@ -153,8 +164,9 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
     EXPECT_EQ(site->FileName, designFile);
     EXPECT_EQ(site->Parts.size(), partCount);
     EXPECT_EQ(site->SpecialInstructions[0], QString(75, QLatin1Char('x')));
-    EXPECT_EQ(full.strayFiles({QStringLiteral("Tower.tws"), QStringLiteral("VEMA.INI"), QStringLiteral("registry.ini"),
-                               QStringLiteral("Prices.dsc"), QStringLiteral("list.txt"), QStringLiteral("list.xls"),
+    EXPECT_EQ(full.strayFiles({QStringLiteral("Tower.tws"), QStringLiteral("VEMA.INI"),
+                               QStringLiteral("registry.ini"), QStringLiteral("Prices.dsc"),
+                               QStringLiteral("list.txt"), QStringLiteral("list.xls"),
                                QStringLiteral("vema.lom"), QStringLiteral("cli.xls")}),
               QStringList());
 }
@@ -166,7 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Disk, FullDiskSaves,
 TEST(ExportTarget, AnExportIsNeverRenamedOverADeviceOrAPipe) {
     // Covered for every writer by the one writer; here the list export itself.
     LomRows rows;
-    EXPECT_TRUE(errorOf([&] { SaveAsText(rows, QStringLiteral("/dev/null")); }).contains(QStringLiteral("not a regular file")));
+    EXPECT_TRUE(errorOf([&] {
+                    SaveAsText(rows, QStringLiteral("/dev/null"));
+                }).contains(QStringLiteral("not a regular file")));
     EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/null")).exists());
     EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
 }

@@ -32,7 +32,7 @@ TEST_F(FileIo, WritesReplaceWholeAndKeepPermissionsAndLinks) {
     ::chmod(QFile::encodeName(path).constData(), 0640);
     WriteFileAtomically(path, "new");
     EXPECT_EQ(readFile(path), QByteArray("new"));
-    struct stat st{};
+    struct stat st {};
     ::stat(QFile::encodeName(path).constData(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 
@@ -102,17 +102,21 @@ TEST_F(FileIo, ReadsRegularFilesOnlyUpToTheirBound) {
         {fifo, QStringLiteral("Cannot open file \"%1\". It is not a regular file").arg(fifo)},
         {zero, QStringLiteral("Cannot open file \"%1\". It is not a regular file").arg(zero)},
         {tempPath(QStringLiteral("folder")),
-         QStringLiteral("Cannot open file \"%1\". It is not a regular file").arg(tempPath(QStringLiteral("folder")))},
+         QStringLiteral("Cannot open file \"%1\". It is not a regular file")
+             .arg(tempPath(QStringLiteral("folder")))},
         {writeFile(QStringLiteral("big"), QByteArray(101, 'b')),
-         QStringLiteral("Cannot read file \"%1\". It is larger than 100 bytes").arg(tempPath(QStringLiteral("big")))},
+         QStringLiteral("Cannot read file \"%1\". It is larger than 100 bytes")
+             .arg(tempPath(QStringLiteral("big")))},
     };
     for (const Case &c : cases)
         EXPECT_EQ(errorOf([&] { ReadRegularFile(c.path, 100); }), c.message);
 
-    EXPECT_EQ(ReadRegularFile(writeFile(QStringLiteral("fits"), QByteArray(100, 'f')), 100), QByteArray(100, 'f'));
+    EXPECT_EQ(ReadRegularFile(writeFile(QStringLiteral("fits"), QByteArray(100, 'f')), 100),
+              QByteArray(100, 'f'));
     EXPECT_FALSE(ReadRegularFileIfExists(tempPath(QStringLiteral("missing")), 100).has_value());
     EXPECT_EQ(errorOf([&] { ReadRegularFile(tempPath(QStringLiteral("missing")), 100); }),
-              QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(tempPath(QStringLiteral("missing"))));
+              QStringLiteral("Cannot open file \"%1\". No such file or directory")
+                  .arg(tempPath(QStringLiteral("missing"))));
     // Settings files and the registry store read the same way.
     EXPECT_NE(errorOf([&] { IniFile ini(fifo); }), QString());
     EXPECT_NE(errorOf([&] { Registry reg(zero); }), QString());
@@ -121,16 +125,21 @@ TEST_F(FileIo, ReadsRegularFilesOnlyUpToTheirBound) {
 TEST_F(FileIo, SettingsThatCannotBeWrittenStayAsTheFileHasThem) {
     const QString path = writeFile(QStringLiteral("VEMA.INI"), "[General]\r\nUnits=Feet\r\n");
     IniFile ini(path);
-    const QByteArray stored("[Software\\Corvane\\vema]\r\nPath=/opt/vema\r\n[Software\\Corvane\\kitbench]\r\nPath=/opt\r\n");
+    const QByteArray stored(
+        "[Software\\Corvane\\vema]\r\nPath=/opt/vema\r\n[Software\\Corvane\\kitbench]\r\nPath=/opt\r\n");
     const QString registryFile = writeFile(QStringLiteral("registry.ini"), stored);
     Registry reg(registryFile);
     platform::testing::FailWrites(ENOSPC);
-    EXPECT_NE(errorOf([&] { ini.writeString(QStringLiteral("General"), QStringLiteral("Units"), QStringLiteral("Metres")); }),
+    EXPECT_NE(errorOf([&] {
+                  ini.writeString(QStringLiteral("General"), QStringLiteral("Units"),
+                                  QStringLiteral("Metres"));
+              }),
               QString());
     EXPECT_NE(errorOf([&] { ini.deleteKey(QStringLiteral("General"), QStringLiteral("Units")); }), QString());
     const QString key = QStringLiteral("Software\\Corvane\\vema");
-    EXPECT_TRUE(errorOf([&] { reg.writeValue(key, QStringLiteral("Path"), QStringLiteral("/elsewhere")); })
-                    .endsWith(QStringLiteral("No space left on device")));
+    EXPECT_TRUE(errorOf([&] {
+                    reg.writeValue(key, QStringLiteral("Path"), QStringLiteral("/elsewhere"));
+                }).endsWith(QStringLiteral("No space left on device")));
     EXPECT_NE(errorOf([&] { reg.deleteKey(key); }), QString());
     platform::testing::FailWrites(0);
     EXPECT_EQ(ini.readString(QStringLiteral("General"), QStringLiteral("Units")), QStringLiteral("Feet"));

@@ -18,20 +18,25 @@ TEST_F(FoldersProcess, NamesResolveWithoutRegardToCase) {
     writeFile(QStringLiteral("app/DAT/OTHFREQ.DAT"), "x");
     writeFile(QStringLiteral("app/GIF/NA.GIF"), "GIF89a");
     const QString app = Folders::appFolder();
-    EXPECT_EQ(Folders::resolveExisting(app, QStringLiteral("Dat\\OthFreq.Dat")), app + QStringLiteral("DAT/OTHFREQ.DAT"));
-    EXPECT_EQ(Folders::resolveExisting(app, QStringLiteral("dat/othfreq.dat")), app + QStringLiteral("DAT/OTHFREQ.DAT"));
+    EXPECT_EQ(Folders::resolveExisting(app, QStringLiteral("Dat\\OthFreq.Dat")),
+              app + QStringLiteral("DAT/OTHFREQ.DAT"));
+    EXPECT_EQ(Folders::resolveExisting(app, QStringLiteral("dat/othfreq.dat")),
+              app + QStringLiteral("DAT/OTHFREQ.DAT"));
     EXPECT_EQ(Folders::resolveExisting(app, QStringLiteral("DAT\\missing.dat")), QString());
     // A new file goes into the existing folder, whatever its case, with the spelling given.
-    EXPECT_EQ(Folders::resolve(app, QStringLiteral("Dat\\ANTDBS.DAT")), app + QStringLiteral("DAT/ANTDBS.DAT"));
+    EXPECT_EQ(Folders::resolve(app, QStringLiteral("Dat\\ANTDBS.DAT")),
+              app + QStringLiteral("DAT/ANTDBS.DAT"));
     EXPECT_EQ(Folders::resolve(app, QStringLiteral("Temp\\~New.tws")), app + QStringLiteral("Temp/~New.tws"));
     // Exact spelling wins when both exist.
     writeFile(QStringLiteral("app/DAT/othfreq.dat"), "y");
-    EXPECT_EQ(Folders::resolveExisting(app, QStringLiteral("DAT/othfreq.dat")), app + QStringLiteral("DAT/othfreq.dat"));
+    EXPECT_EQ(Folders::resolveExisting(app, QStringLiteral("DAT/othfreq.dat")),
+              app + QStringLiteral("DAT/othfreq.dat"));
 }
 
 TEST_F(FoldersProcess, UserCopyIsReadFirstAndWritesGoThere) {
     writeFile(QStringLiteral("app/VEMA.INI"), "shipped");
-    EXPECT_EQ(Folders::findAppFile(QStringLiteral("vema.ini")), Folders::appFolder() + QStringLiteral("VEMA.INI"));
+    EXPECT_EQ(Folders::findAppFile(QStringLiteral("vema.ini")),
+              Folders::appFolder() + QStringLiteral("VEMA.INI"));
     const QString w = Folders::writableAppFile(QStringLiteral("Temp\\~New.tws"));
     EXPECT_TRUE(w.startsWith(Folders::userFolder()));
     EXPECT_TRUE(QFileInfo(QFileInfo(w).absolutePath()).isDir());
@@ -50,8 +55,10 @@ TEST_F(FoldersProcess, CommonFilesFolderComesFromTheRegistryStore) {
 TEST_F(FoldersProcess, PictureNamesFromDataStayInTheGifFolder) {
     writeFile(QStringLiteral("app/GIF/cold.gif"), "GIF89a");
     writeFile(QStringLiteral("app/secret.txt"), "no");
-    EXPECT_EQ(Folders::pictureFile(QStringLiteral("COLD.GIF")), Folders::appFolder() + QStringLiteral("GIF/cold.gif"));
-    EXPECT_EQ(Folders::pictureFile(QStringLiteral(" cold.gif ")), Folders::appFolder() + QStringLiteral("GIF/cold.gif"));
+    EXPECT_EQ(Folders::pictureFile(QStringLiteral("COLD.GIF")),
+              Folders::appFolder() + QStringLiteral("GIF/cold.gif"));
+    EXPECT_EQ(Folders::pictureFile(QStringLiteral(" cold.gif ")),
+              Folders::appFolder() + QStringLiteral("GIF/cold.gif"));
     for (const char *bad : {"../secret.txt", "..\\secret.txt", "/etc/passwd", "..", "", "missing.gif"})
         EXPECT_EQ(Folders::pictureFile(QString::fromLatin1(bad)), QString()) << bad;
     QFile::link(tempPath(QStringLiteral("app/secret.txt")), tempPath(QStringLiteral("app/GIF/link.gif")));
@@ -74,9 +81,9 @@ TEST_F(FoldersProcess, RunAndWaitUsesAnArgumentList) {
 
 TEST_F(FoldersProcess, ShellOpenHandsOverOneArgument) {
     const QString log = tempPath(QStringLiteral("opened.txt"));
-    const QString opener = writeFile(QStringLiteral("opener.sh"),
-                                     QByteArray("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > ") +
-                                         log.toUtf8() + "\n");
+    const QString opener =
+        writeFile(QStringLiteral("opener.sh"),
+                  QByteArray("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > ") + log.toUtf8() + "\n");
     QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     setShellOpener(opener);
     EXPECT_TRUE(ShellOpen(tempPath(QStringLiteral("-a list.xls"))));

@@ -8,13 +8,25 @@ using namespace vema::fmt;
 
 namespace {
 
-std::string s(const QString &q) { return q.toStdString(); }
+std::string s(const QString &q) {
+    return q.toStdString();
+}
 
 TEST(Formats, MoneyDisplay) {
-    struct Case { std::int64_t raw; const char *text; } cases[] = {
-        {12345000, "$1,234.50"}, {0, "$0.00"}, {11250, "$1.13"}, {11249, "$1.12"},
-        {-12345000, "-$1,234.50"}, {-11250, "-$1.13"}, {-40, "$0.00"},
-        {1234567890000, "$123,456,789.00"}, {9990000, "$999.00"}, {10000000, "$1,000.00"},
+    struct Case {
+        std::int64_t raw;
+        const char *text;
+    } cases[] = {
+        {12345000, "$1,234.50"},
+        {0, "$0.00"},
+        {11250, "$1.13"},
+        {11249, "$1.12"},
+        {-12345000, "-$1,234.50"},
+        {-11250, "-$1.13"},
+        {-40, "$0.00"},
+        {1234567890000, "$123,456,789.00"},
+        {9990000, "$999.00"},
+        {10000000, "$1,000.00"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(s(money(Currency::fromRaw(c.raw))), c.text) << c.raw;
@@ -25,22 +37,41 @@ TEST(Formats, MoneyDisplay) {
 }
 
 TEST(Formats, FixedDecimalsRoundHalvesAwayFromZero) {
-    struct Case { double v; int d; const char *text; } cases[] = {
-        {0.125, 2, "0.13"}, {12.25, 1, "12.3"}, {0.0625, 3, "0.063"}, {1.125, 2, "1.13"},
-        {-0.125, 2, "-0.13"}, {3.376, 2, "3.38"}, {-1, 2, "-1.00"}, {46.99, 2, "46.99"},
-        {1234.5, 2, "1234.50"}, {0, 2, "0.00"}, {-0.001, 2, "0.00"}, {0.55, 1, "0.6"},
-        {10, 1, "10.0"}, {1.0128, 3, "1.013"},
+    struct Case {
+        double v;
+        int d;
+        const char *text;
+    } cases[] = {
+        {0.125, 2, "0.13"},     {12.25, 1, "12.3"},   {0.0625, 3, "0.063"}, {1.125, 2, "1.13"},
+        {-0.125, 2, "-0.13"},   {3.376, 2, "3.38"},   {-1, 2, "-1.00"},     {46.99, 2, "46.99"},
+        {1234.5, 2, "1234.50"}, {0, 2, "0.00"},       {-0.001, 2, "0.00"},  {0.55, 1, "0.6"},
+        {10, 1, "10.0"},        {1.0128, 3, "1.013"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(s(fixed(c.v, c.d)), c.text) << c.v << " " << c.d;
 }
 
 TEST(Formats, GeneralNumberFormat) {
-    struct Case { double v; const char *text; } cases[] = {
-        {150, "150"}, {0.5, "0.5"}, {12.5, "12.5"}, {0.1, "0.1"}, {1.0 / 3, "0.333333333333333"},
-        {984.0 / 1920, "0.5125"}, {-2.25, "-2.25"}, {0, "0"}, {1e-5, "1E-5"}, {0.0001, "0.0001"},
-        {1e15, "1E15"}, {123456789012345, "123456789012345"}, {0.875, "0.875"}, {1.625, "1.625"},
-        {7.105, "7.105"}, {32.80839895013123, "32.8083989501312"},
+    struct Case {
+        double v;
+        const char *text;
+    } cases[] = {
+        {150, "150"},
+        {0.5, "0.5"},
+        {12.5, "12.5"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.333333333333333"},
+        {984.0 / 1920, "0.5125"},
+        {-2.25, "-2.25"},
+        {0, "0"},
+        {1e-5, "1E-5"},
+        {0.0001, "0.0001"},
+        {1e15, "1E15"},
+        {123456789012345, "123456789012345"},
+        {0.875, "0.875"},
+        {1.625, "1.625"},
+        {7.105, "7.105"},
+        {32.80839895013123, "32.8083989501312"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(s(general(c.v)), c.text) << c.v;
@@ -50,11 +81,26 @@ TEST(Formats, GeneralNumberFormat) {
 }
 
 TEST(Formats, StrictIntegers) {
-    struct Case { const char *text; bool ok; int value; } cases[] = {
-        {"150", true, 150}, {"-3", true, -3}, {"+7", true, 7}, {"0", true, 0},
-        {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0}, {"12.5", false, 0}, {"", false, 0}, {" 5", false, 0},
-        {"5 ", false, 0}, {"$1F", false, 0}, {"1e3", false, 0}, {"-", false, 0}, {"abc", false, 0},
+    struct Case {
+        const char *text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"150", true, 150},
+        {"-3", true, -3},
+        {"+7", true, 7},
+        {"0", true, 0},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},
+        {"12.5", false, 0},
+        {"", false, 0},
+        {" 5", false, 0},
+        {"5 ", false, 0},
+        {"$1F", false, 0},
+        {"1e3", false, 0},
+        {"-", false, 0},
+        {"abc", false, 0},
     };
     for (const auto &c : cases) {
         int v = -99;
@@ -72,10 +118,15 @@ TEST(Formats, StrictIntegers) {
 }
 
 TEST(Formats, Reals) {
-    struct Case { const char *text; bool ok; double value; } cases[] = {
+    struct Case {
+        const char *text;
+        bool ok;
+        double value;
+    } cases[] = {
         {"2.16", true, 2.16}, {" 3.5 ", true, 3.5}, {"-.5", true, -0.5}, {"5.", true, 5},
-        {"1e3", true, 1000}, {"1E-2", true, 0.01}, {"", false, 0}, {".", false, 0},
-        {"1,5", false, 0}, {"inf", false, 0}, {"nan", false, 0}, {"x", false, 0}, {"1.2.3", false, 0},
+        {"1e3", true, 1000},  {"1E-2", true, 0.01}, {"", false, 0},      {".", false, 0},
+        {"1,5", false, 0},    {"inf", false, 0},    {"nan", false, 0},   {"x", false, 0},
+        {"1.2.3", false, 0},
     };
     for (const auto &c : cases) {
         double v = -99;
@@ -88,10 +139,22 @@ TEST(Formats, Reals) {
 }
 
 TEST(Formats, CurrencyFromTextIsExact) {
-    struct Case { const char *text; bool ok; std::int64_t raw; } cases[] = {
-        {"10.15", true, 101500}, {"0.1", true, 1000}, {"1234.5", true, 12345000}, {"-1.239", true, -12390},
-        {"1.00005", true, 10000}, {"1.00015", true, 10002}, {"1.000051", true, 10001}, {"3", true, 30000},
-        {"x", false, 0}, {"", false, 0}, {"1e2", true, 1000000},
+    struct Case {
+        const char *text;
+        bool ok;
+        std::int64_t raw;
+    } cases[] = {
+        {"10.15", true, 101500},
+        {"0.1", true, 1000},
+        {"1234.5", true, 12345000},
+        {"-1.239", true, -12390},
+        {"1.00005", true, 10000},
+        {"1.00015", true, 10002},
+        {"1.000051", true, 10001},
+        {"3", true, 30000},
+        {"x", false, 0},
+        {"", false, 0},
+        {"1e2", true, 1000000},
     };
     for (const auto &c : cases) {
         Currency v;
@@ -118,22 +181,38 @@ TEST(Formats, Dates) {
 }
 
 TEST(Formats, Rounding) {
-    struct Up { double v; int r; } ups[] = {{2.1, 3}, {-2.1, -3}, {2, 2}, {0, 0}, {340, 340}, {0.0001, 1}, {-0.5, -1}};
+    struct Up {
+        double v;
+        int r;
+    } ups[] = {{2.1, 3}, {-2.1, -3}, {2, 2}, {0, 0}, {340, 340}, {0.0001, 1}, {-0.5, -1}};
     for (const auto &c : ups)
         EXPECT_EQ(RoundUp(c.v), c.r) << c.v;
     EXPECT_THROW(RoundUp(1.0 / 0.0), FormatError);
     EXPECT_THROW(RoundUp(std::nan("")), FormatError);
     EXPECT_THROW(RoundUp(1e12), FormatError);
 
-    struct Even { double v; double r; } evens[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.4, 0}, {74.99, 75}};
+    struct Even {
+        double v;
+        double r;
+    } evens[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.4, 0}, {74.99, 75}};
     for (const auto &c : evens)
         EXPECT_EQ(roundHalfEven(c.v), c.r) << c.v;
 }
 
 TEST(Formats, TruncateCents) {
-    struct Case { double v; double r; } cases[] = {
-        {12.349, 12.34}, {-1.239, -1.23}, {19.999, 19.99}, {5, 5}, {12.5, 12.5},
-        {0.7 * 10.15, 7.1}, {(1 - 33.333 / 100) * 100.00, 66.66}, {0.00001, 0}, {1e20, 1e20},
+    struct Case {
+        double v;
+        double r;
+    } cases[] = {
+        {12.349, 12.34},
+        {-1.239, -1.23},
+        {19.999, 19.99},
+        {5, 5},
+        {12.5, 12.5},
+        {0.7 * 10.15, 7.1},
+        {(1 - 33.333 / 100) * 100.00, 66.66},
+        {0.00001, 0},
+        {1e20, 1e20},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(TruncateCents(c.v), c.r) << c.v;

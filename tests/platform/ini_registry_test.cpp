@@ -15,7 +15,8 @@ TEST_F(IniRegistry, IniReadsWithoutRegardToCaseAndKeepsOrder) {
                                    "Angle/Pre-Punched=Channel (40 x 22 x 1.5mm), other\nRound/Leg Mount=2\n");
     IniFile ini(path);
     EXPECT_EQ(ini.readString(QStringLiteral("general"), QStringLiteral("UNITS")), QStringLiteral("Feet"));
-    EXPECT_EQ(ini.readString(QStringLiteral("General"), QStringLiteral("Missing"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(ini.readString(QStringLiteral("General"), QStringLiteral("Missing"), QStringLiteral("d")),
+              QStringLiteral("d"));
     EXPECT_EQ(ini.readString(QStringLiteral("Nope"), QStringLiteral("x")), QString());
     EXPECT_EQ(ini.readSectionValues(QStringLiteral("stdcableattach")),
               (QStringList{QStringLiteral("Angle/Pre-Punched=Channel (40 x 22 x 1.5mm), other"),
@@ -25,17 +26,20 @@ TEST_F(IniRegistry, IniReadsWithoutRegardToCaseAndKeepsOrder) {
 }
 
 TEST_F(IniRegistry, IniWriteKeepsTheRestOfTheFile) {
-    const QString path = writeFile(QStringLiteral("a.ini"), "; top\r\n[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
+    const QString path =
+        writeFile(QStringLiteral("a.ini"), "; top\r\n[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
     IniFile ini(path);
     ini.writeString(QStringLiteral("a"), QStringLiteral("X"), QStringLiteral("10"));
     ini.writeString(QStringLiteral("A"), QStringLiteral("new"), QStringLiteral("v"));
     ini.writeBool(QStringLiteral("C"), QStringLiteral("flag"), true);
-    EXPECT_EQ(readFile(path), QByteArray("; top\r\n[A]\r\nx=10\r\ny=2\r\nnew=v\r\n\r\n[B]\r\nz=3\r\n[C]\r\nflag=1\r\n"));
+    EXPECT_EQ(readFile(path),
+              QByteArray("; top\r\n[A]\r\nx=10\r\ny=2\r\nnew=v\r\n\r\n[B]\r\nz=3\r\n[C]\r\nflag=1\r\n"));
     // A missing file is created on the first write; its folder too.
     IniFile fresh(tempPath(QStringLiteral("sub/dir/new.ini")));
     EXPECT_FALSE(fresh.sectionExists(QStringLiteral("S")));
     fresh.writeString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"));
-    EXPECT_EQ(IniFile(fresh.path()).readString(QStringLiteral("s"), QStringLiteral("K")), QStringLiteral("v"));
+    EXPECT_EQ(IniFile(fresh.path()).readString(QStringLiteral("s"), QStringLiteral("K")),
+              QStringLiteral("v"));
 }
 
 TEST_F(IniRegistry, IniReadsShippedCopyAndWritesUserCopy) {
@@ -44,7 +48,8 @@ TEST_F(IniRegistry, IniReadsShippedCopyAndWritesUserCopy) {
     IniFile ini(shipped, user);
     ini.writeString(QStringLiteral("General"), QStringLiteral("Units"), QStringLiteral("Metres"));
     EXPECT_EQ(readFile(shipped), QByteArray("[General]\r\nUnits=Feet\r\n"));
-    EXPECT_EQ(IniFile(user).readString(QStringLiteral("General"), QStringLiteral("Units")), QStringLiteral("Metres"));
+    EXPECT_EQ(IniFile(user).readString(QStringLiteral("General"), QStringLiteral("Units")),
+              QStringLiteral("Metres"));
 }
 
 TEST_F(IniRegistry, RegistryKeysValuesAndSubkeys) {
@@ -61,7 +66,8 @@ TEST_F(IniRegistry, RegistryKeysValuesAndSubkeys) {
     reg.writeValue(corvane + QStringLiteral("\\Updrift"), QStringLiteral("NextUpdate"), QStringLiteral("0"));
     EXPECT_EQ(reg.subKeys(corvane), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Common Files"),
                                                  QStringLiteral("Updrift"), QStringLiteral("vema")}));
-    EXPECT_EQ(reg.readString(corvane + QStringLiteral("\\VEMA"), QStringLiteral("path")), QStringLiteral("/opt/a b"));
+    EXPECT_EQ(reg.readString(corvane + QStringLiteral("\\VEMA"), QStringLiteral("path")),
+              QStringLiteral("/opt/a b"));
 
     // Another program instance sees the changes: they are on disk at once.
     Registry other(reg.file());
@@ -98,7 +104,8 @@ TEST_F(IniRegistry, TwoProgramsSharingTheStoreKeepEachOthersValues) {
     EXPECT_TRUE(planner.keyExists(corvane + QStringLiteral("\\Common Files")));
     planner.deleteValue(corvane + QStringLiteral("\\vema\\Updrift"), QStringLiteral("NextUpdate"));
     Registry later(file);
-    EXPECT_FALSE(later.valueExists(corvane + QStringLiteral("\\vema\\Updrift"), QStringLiteral("NextUpdate")));
+    EXPECT_FALSE(
+        later.valueExists(corvane + QStringLiteral("\\vema\\Updrift"), QStringLiteral("NextUpdate")));
     EXPECT_EQ(later.readString(corvane + QStringLiteral("\\vema"), QStringLiteral("AddtlGroups")),
               QStringLiteral("Cellular"));
     EXPECT_TRUE(later.keyExists(corvane + QStringLiteral("\\Common Files")));
@@ -124,7 +131,8 @@ TEST_F(IniRegistry, UsersCopyHoldsOnlyWhatWasWrittenAndShippedUpdatesStillReachT
               "[General]\r\nUnits=Feet\r\nShowHints=0\r\n[JumperLengths]\r\nFeet=1|2|3|4\r\n");
     const IniFile ini = IniFile::forAppFile(QStringLiteral("vema.ini"));
     EXPECT_EQ(ini.readString(QStringLiteral("General"), QStringLiteral("Units")), QStringLiteral("Metres"));
-    EXPECT_EQ(ini.readString(QStringLiteral("JumperLengths"), QStringLiteral("Feet")), QStringLiteral("1|2|3|4"));
+    EXPECT_EQ(ini.readString(QStringLiteral("JumperLengths"), QStringLiteral("Feet")),
+              QStringLiteral("1|2|3|4"));
     EXPECT_EQ(ini.readSectionValues(QStringLiteral("General")),
               (QStringList{QStringLiteral("Units=Metres"), QStringLiteral("ShowHints=0")}));
     EXPECT_EQ(ini.sections(), (QStringList{QStringLiteral("General"), QStringLiteral("JumperLengths"),

@@ -5,7 +5,10 @@
 using vema::platform::QtPrompt;
 
 TEST(QtPrompt, FiltersMatchBothCasesAndNameTheirPatternsOnce) {
-    struct Case { const char *filter; const char *qt; } cases[] = {
+    struct Case {
+        const char *filter;
+        const char *qt;
+    } cases[] = {
         {"VEMA Files|*.tws", "VEMA Files (*.tws *.TWS)"},
         {"Discount Files (*.dsc)|*.dsc", "Discount Files (*.dsc *.DSC)"},
         {"Excel (*.xls)|*.xls|Text (*.txt)|*.txt", "Excel (*.xls *.XLS);;Text (*.txt *.TXT)"},

@@ -19,7 +19,9 @@ namespace vema::test {
 
 enum class FullDiskKind { Injected, Tmpfs };
 
-inline const char *fullDiskName(FullDiskKind k) { return k == FullDiskKind::Injected ? "Injected" : "Tmpfs"; }
+inline const char *fullDiskName(FullDiskKind k) {
+    return k == FullDiskKind::Injected ? "Injected" : "Tmpfs";
+}
 
 class FullDisk {
 public:

@@ -12,7 +12,8 @@ namespace vema::test {
 class SiteTestEnv : public TestEnv {
 protected:
     std::unique_ptr<TSite> makeSite() {
-        QFile::copy(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.INI"), tempPath(QStringLiteral("app/VEMA.INI")));
+        QFile::copy(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.INI"),
+                    tempPath(QStringLiteral("app/VEMA.INI")));
         SiteEnvironment env;
         env.folders = {tempPath(QStringLiteral("app/")), tempPath(QStringLiteral("user/")),
                        tempPath(QStringLiteral("common"))};

@@ -26,8 +26,8 @@ void TestEnv::SetUp() {
 void TestEnv::TearDown() {
     platform::testing::FailWrites(0);
     platform::setPrompt(nullptr);
-    EXPECT_TRUE(prompt.unexpected().isEmpty()) << "unexpected question: "
-                                               << prompt.unexpected().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(prompt.unexpected().isEmpty())
+        << "unexpected question: " << prompt.unexpected().join(QStringLiteral(" / ")).toStdString();
     EXPECT_TRUE(prompt.allAnswered()) << "a scripted answer was never asked for";
 }
 

@@ -4,23 +4,23 @@
 // (run it under Xvfb: xvfb-run -a bin/window_gallery /tmp/gallery)
 #include "common/platform/folders.h"
 #include "common/platform/registry.h"
-#include "planner/core/command_line.h"
-#include "planner/widgets/form_support.h"
-#include "planner/widgets/imp_grid.h"
-#include "planner/app/main_window.h"
-#include "planner/app/planner_windows.h"
 #include "planner/app/about_box.h"
 #include "planner/app/getting_help.h"
+#include "planner/app/main_window.h"
+#include "planner/app/planner_windows.h"
 #include "planner/app/splash.h"
 #include "planner/app/start_dialog.h"
-#include "planner/widgets/graphic_help.h"
-#include "planner/widgets/program_icon.h"
+#include "planner/core/command_line.h"
+#include "planner/core/defaults.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
-#include "planner/core/defaults.h"
+#include "planner/widgets/form_support.h"
+#include "planner/widgets/graphic_help.h"
+#include "planner/widgets/imp_grid.h"
+#include "planner/widgets/program_icon.h"
 #include "planner/wizard/forms/customize.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
@@ -72,7 +72,8 @@ int main(int argc, char *argv[]) {
     QTemporaryDir user;
     platform::Folders::setUserFolder(user.path());
     platform::Registry::setUserFile(user.path() + QStringLiteral("/registry.ini"));
-    platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Common Files"), QStringLiteral("Path"),
+    platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Common Files"),
+                                          QStringLiteral("Path"),
                                           platform::Folders::appFolder() + QStringLiteral("Common Files"));
 
     TUserSettings settings;
@@ -131,9 +132,10 @@ int main(int argc, char *argv[]) {
     }
     {
         widgets::TImpGrid grid(4, 40);
-        grid.SetHeaderCol({QStringLiteral("Part Number"), QStringLiteral("Description"), QStringLiteral("Qty"),
-                           QStringLiteral("Price")});
-        grid.SetColWidth({QStringLiteral("90"), QStringLiteral("220"), QStringLiteral("50"), QStringLiteral("70")});
+        grid.SetHeaderCol({QStringLiteral("Part Number"), QStringLiteral("Description"),
+                           QStringLiteral("Qty"), QStringLiteral("Price")});
+        grid.SetColWidth(
+            {QStringLiteral("90"), QStringLiteral("220"), QStringLiteral("50"), QStringLiteral("70")});
         grid.SetFixedCols(0);
         grid.Loaded();
         for (int r = 1; r < 40; ++r) {

@@ -32,7 +32,8 @@ private slots:
         TImpGrid grid(2, 3);
         grid.SetCells(0, 0, QStringLiteral("old"));
         grid.SetCells(1, 2, QStringLiteral("old"));
-        grid.SetHeaderCol({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("W")});
+        grid.SetHeaderCol(
+            {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("W")});
         grid.SetHeaderRow({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
         QCOMPARE(grid.Cells(0, 0), QStringLiteral("X"));
         QCOMPARE(grid.Cells(1, 0), QStringLiteral("Y"));

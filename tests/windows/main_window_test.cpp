@@ -4,23 +4,23 @@
 // design pages; message boxes and file choosers are scripted.
 #include "common/platform/folders.h"
 #include "common/platform/registry.h"
-#include "planner/core/command_line.h"
-#include "planner/app/main_window.h"
-#include "planner/app/startup.h"
 #include "planner/app/about_box.h"
 #include "planner/app/getting_help.h"
+#include "planner/app/main_window.h"
 #include "planner/app/splash.h"
 #include "planner/app/start_dialog.h"
-#include "planner/widgets/graphic_help.h"
-#include "planner/widgets/program_icon.h"
+#include "planner/app/startup.h"
+#include "planner/core/command_line.h"
+#include "planner/core/defaults.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
 #include "planner/core/site_file.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
+#include "planner/widgets/graphic_help.h"
 #include "planner/widgets/imp_grid.h"
-#include "planner/core/defaults.h"
+#include "planner/widgets/program_icon.h"
 #include "planner/wizard/forms/customize.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
@@ -176,7 +176,8 @@ class MainWindowTest : public QObject {
             while (it.hasNext()) {
                 const QString f = it.next();
                 const QString base = QFileInfo(f).completeBaseName();
-                if (base.compare(QStringLiteral("New"), Qt::CaseInsensitive) == 0 && !f.contains(QStringLiteral("/Temp/")))
+                if (base.compare(QStringLiteral("New"), Qt::CaseInsensitive) == 0 &&
+                    !f.contains(QStringLiteral("/Temp/")))
                     found << f;
             }
         }
@@ -205,14 +206,18 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("fromCommandLine");
         QTest::addColumn<bool>("startDialog");
-        QTest::newRow("none") << QStringList{} << "" << "" << false << true;
-        QTest::newRow("tag only") << QStringList{"App=QM"} << "App=QM" << "" << true << true;
-        QTest::newRow("file") << QStringList{"App=QM", "filename=/jobs/a.tws"} << "App=QM" << "/jobs/a.tws" << true
-                              << false;
-        QTest::newRow("first = only") << QStringList{"App=QM", "filename=/jobs/x=y.tws"} << "App=QM" << "/jobs/x=y.tws"
-                                      << true << false;
-        QTest::newRow("no =") << QStringList{"App=QM", "/jobs/a.tws"} << "App=QM" << "/jobs/a.tws" << true << false;
-        QTest::newRow("empty file") << QStringList{"App=QM", "filename="} << "App=QM" << "" << true << true;
+        QTest::newRow("none") << QStringList{} << ""
+                              << "" << false << true;
+        QTest::newRow("tag only") << QStringList{"App=QM"} << "App=QM"
+                                  << "" << true << true;
+        QTest::newRow("file") << QStringList{"App=QM", "filename=/jobs/a.tws"} << "App=QM"
+                              << "/jobs/a.tws" << true << false;
+        QTest::newRow("first = only") << QStringList{"App=QM", "filename=/jobs/x=y.tws"} << "App=QM"
+                                      << "/jobs/x=y.tws" << true << false;
+        QTest::newRow("no =") << QStringList{"App=QM", "/jobs/a.tws"} << "App=QM"
+                              << "/jobs/a.tws" << true << false;
+        QTest::newRow("empty file") << QStringList{"App=QM", "filename="} << "App=QM"
+                                    << "" << true << true;
     }
     void commandLine() {
         QFETCH(QStringList, args);
@@ -238,7 +243,8 @@ private slots:
 
     void missingCommandLineFileOpensNothing() {
         setUpProgram();
-        createMain({QStringLiteral("App=QM"), QStringLiteral("filename=") + env->path(QStringLiteral("none.tws"))});
+        createMain(
+            {QStringLiteral("App=QM"), QStringLiteral("filename=") + env->path(QStringLiteral("none.tws"))});
         QCOMPARE(main->site().FileState, 0);
         QVERIFY(main->site().FileName.isEmpty());
         QVERIFY(!main->ShowStartDialog());
@@ -606,8 +612,8 @@ private slots:
         main->show();
         savedDesign();
         const QByteArray before = designBytes(main->site());
-        env->prompt.expectMessage(QStringLiteral("Changing units will start a new design.  Do you want to continue?"),
-                                  Answer::No);
+        env->prompt.expectMessage(
+            QStringLiteral("Changing units will start a new design.  Do you want to continue?"), Answer::No);
         main->miMetres->trigger();
         QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Confirmation);
         QCOMPARE(env->prompt.asked().back().buttons, platform::Buttons::YesNo);
@@ -950,11 +956,13 @@ private slots:
             dlg->btnOK->click();
         });
         main->Options1Click();
-        QCOMPARE(main->site().Defaults().NewSettings.value(QStringLiteral("cboIntervals")), QStringLiteral("90"));
+        QCOMPARE(main->site().Defaults().NewSettings.value(QStringLiteral("cboIntervals")),
+                 QStringLiteral("90"));
         newDesign();
         const QByteArray ini = env->readFile(env->path(QStringLiteral("user/VEMA.INI")));
         QVERIFY(ini.contains("cboIntervals=90"));
-        QCOMPARE(main->site().Defaults().NewSettings.value(QStringLiteral("cboIntervals")), QStringLiteral("90"));
+        QCOMPARE(main->site().Defaults().NewSettings.value(QStringLiteral("cboIntervals")),
+                 QStringLiteral("90"));
     }
 
     void startUpLeavesEveryCaptionAsWritten() {
@@ -977,7 +985,8 @@ private slots:
         QCOMPARE(main->miSaveAs->text(), QStringLiteral("Save &as..."));
         QCOMPARE(main->miSaveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(main->miFeet->text(), QStringLiteral("   &Feet"));
-        QCOMPARE(main->sbAll->toolTip(), QStringLiteral("Enter company information & select frequency range."));
+        QCOMPARE(main->sbAll->toolTip(),
+                 QStringLiteral("Enter company information & select frequency range."));
         QCOMPARE(main->tbNew->toolTip(), QStringLiteral("Build New Site"));
         QCOMPARE(main->pnlMode->text(), QStringLiteral("System Designer"));
         QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Feet"));

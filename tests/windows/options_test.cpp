@@ -1,10 +1,10 @@
 // The "Custom Settings" dialog and the discount windows.
 #include "common/platform/folders.h"
 #include "common/platform/qt/qt_prompt.h"
-#include "planner/widgets/imp_grid.h"
+#include "planner/core/defaults.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
-#include "planner/core/defaults.h"
+#include "planner/widgets/imp_grid.h"
 #include "planner/wizard/forms/customize.h"
 #include "tests/windows/window_test_env.h"
 
@@ -59,7 +59,9 @@ QByteArray settingsFile(const QString &newCongrat, const QString &extraNew = {})
     return text;
 }
 
-QComboBox *combo(TfrmCustomize &dlg, const QString &name) { return dlg.findChild<QComboBox *>(name); }
+QComboBox *combo(TfrmCustomize &dlg, const QString &name) {
+    return dlg.findChild<QComboBox *>(name);
+}
 
 // Once the next modal dialog is up: records whether its OK button is the
 // default one, then presses Enter where the focus is. A dialog that Enter did
@@ -143,7 +145,7 @@ private slots:
     void resetChangesOnlyTheTabOnShow_data() {
         QTest::addColumn<int>("tab");
         const char *names[] = {"Standard Hangers", "Snap-In Hangers", "Click-On Hangers", "Grabfast Hangers",
-                               "Grounding Kits", "Congratulations", "Hoisting Grips"};
+                               "Grounding Kits",   "Congratulations", "Hoisting Grips"};
         for (int t = 0; t < 7; ++t)
             QTest::newRow(names[t]) << t;
     }
@@ -197,7 +199,8 @@ private slots:
         QCOMPARE(combo(dlg, QStringLiteral("cboHoisting"))->currentIndex(), -1);
         env->prompt.expectMessage(QStringLiteral("\"Hoisting Grips\""));
         dlg.btnOK->click();
-        QCOMPARE(dlg.PageControl1->tabText(dlg.PageControl1->currentIndex()), QStringLiteral("Hoisting Grips"));
+        QCOMPARE(dlg.PageControl1->tabText(dlg.PageControl1->currentIndex()),
+                 QStringLiteral("Hoisting Grips"));
         QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboHoisting")), QStringLiteral("0"));
         QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboIntervals")), QStringLiteral("120"));
         QVERIFY(dlg.result() != QDialog::Accepted);

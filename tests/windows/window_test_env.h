@@ -66,8 +66,8 @@ private:
 
 // Fails the test when the prompt saw a question it was not told about, or an
 // answer was left unused.
-#define VEMA_VERIFY_PROMPT(env)                                                                          \
-    do {                                                                                                 \
-        QString why_;                                                                                    \
-        QVERIFY2((env).finish(&why_), qPrintable(why_));                                                 \
+#define VEMA_VERIFY_PROMPT(env)                                                                              \
+    do {                                                                                                     \
+        QString why_;                                                                                        \
+        QVERIFY2((env).finish(&why_), qPrintable(why_));                                                     \
     } while (false)

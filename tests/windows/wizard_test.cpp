@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 using namespace vema::wizard;
 
@@ -97,7 +97,8 @@ public:
     explicit ControlsPage(QWidget *parent) : TfrmCorvaneWizardForm(parent) {
         radYes = new QRadioButton(QStringLiteral("Yes"), this);
         radNo = new QRadioButton(QStringLiteral("No"), this);
-        radgrp = new vema::widgets::TRadioGroup(QStringLiteral("Group"), {QStringLiteral("one"), QStringLiteral("two")}, this);
+        radgrp = new vema::widgets::TRadioGroup(QStringLiteral("Group"),
+                                                {QStringLiteral("one"), QStringLiteral("two")}, this);
         cbo = new QComboBox(this);
         cbo->addItems({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
         OnRadioClick(radYes, [this] { ++radioClicks; });
@@ -156,13 +157,23 @@ public:
     QLineEdit *edtName;
 };
 
-const PageClass *A() { return &PageClassOf<PageA>(); }
-const PageClass *B() { return &PageClassOf<PageB>(); }
-const PageClass *C() { return &PageClassOf<PageC>(); }
+const PageClass *A() {
+    return &PageClassOf<PageA>();
+}
+const PageClass *B() {
+    return &PageClassOf<PageB>();
+}
+const PageClass *C() {
+    return &PageClassOf<PageC>();
+}
 
-TestPage *current() { return static_cast<TestPage *>(CurrentPage.data()); }
+TestPage *current() {
+    return static_cast<TestPage *>(CurrentPage.data());
+}
 
-void flushReleased() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushReleased() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace
 
@@ -228,10 +239,10 @@ private slots:
         QCOMPARE(store.alive, 1);
         // The new page is shown while the old one closes; the old one is released afterwards.
         const QStringList expected{
-            QStringLiteral("show A"),  QStringLiteral("close A"), QStringLiteral("show B"),
-            QStringLiteral("after next A "), QStringLiteral("close B"), QStringLiteral("show C"),
-            QStringLiteral("after next B "), QStringLiteral("close C"), QStringLiteral("show B"),
-            QStringLiteral("destroy A"), QStringLiteral("destroy B"), QStringLiteral("destroy C")};
+            QStringLiteral("show A"),        QStringLiteral("close A"),   QStringLiteral("show B"),
+            QStringLiteral("after next A "), QStringLiteral("close B"),   QStringLiteral("show C"),
+            QStringLiteral("after next B "), QStringLiteral("close C"),   QStringLiteral("show B"),
+            QStringLiteral("destroy A"),     QStringLiteral("destroy B"), QStringLiteral("destroy C")};
         QCOMPARE(store.log, expected);
     }
 
@@ -282,7 +293,8 @@ private slots:
 
     void finishClosesThePageThenEndsWithOk() {
         start({A()});
-        connect(wizard.get(), &QDialog::finished, this, [](int r) { store.log << QStringLiteral("finished %1").arg(r); });
+        connect(wizard.get(), &QDialog::finished, this,
+                [](int r) { store.log << QStringLiteral("finished %1").arg(r); });
         current()->btnNext->click();
         QVERIFY(CurrentPage.isNull());
         QCOMPARE(wizard->result(), mrOk);
@@ -292,7 +304,8 @@ private slots:
     void cancelAnsweredNoChangesNothing() {
         start({A(), B()});
         TestPage *page = current();
-        env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"), vema::platform::Answer::No);
+        env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"),
+                                  vema::platform::Answer::No);
         page->btnCancel->click();
         QCOMPARE(current(), page);
         QVERIFY(wizard->isVisible());
@@ -303,7 +316,8 @@ private slots:
 
     void cancelAnsweredYesEndsWithCancel() {
         start({A(), B()});
-        env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"), vema::platform::Answer::Yes);
+        env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"),
+                                  vema::platform::Answer::Yes);
         current()->btnCancel->click();
         QVERIFY(CurrentPage.isNull());
         QCOMPARE(wizard->result(), mrCancel);
@@ -332,7 +346,9 @@ private slots:
 
     void errorInAHandlerKeepsThePage() {
         start({A(), B()});
-        store.onNext = [](TfrmCorvaneWizardForm *) { throw vema::ConversionError(QStringLiteral("'x' is not a valid integer value")); };
+        store.onNext = [](TfrmCorvaneWizardForm *) {
+            throw vema::ConversionError(QStringLiteral("'x' is not a valid integer value"));
+        };
         env->prompt.expectMessage(QStringLiteral("'x' is not a valid integer value"));
         TestPage *page = current();
         page->btnNext->click();

@@ -17,39 +17,65 @@ QString boxText(QString text) {
     return text;
 }
 
-QWidget *owner(QWidget *parent) { return parent ? parent : QApplication::activeWindow(); }
+QWidget *owner(QWidget *parent) {
+    return parent ? parent : QApplication::activeWindow();
+}
 
 } // namespace
 
 Answer QtPrompt::message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (kind) {
-    case MsgKind::Error: icon = QMessageBox::Critical; break;
-    case MsgKind::Information: icon = QMessageBox::Information; break;
-    case MsgKind::Warning: icon = QMessageBox::Warning; break;
-    case MsgKind::Confirmation: icon = QMessageBox::Question; break;
-    case MsgKind::Plain: break;
+    case MsgKind::Error:
+        icon = QMessageBox::Critical;
+        break;
+    case MsgKind::Information:
+        icon = QMessageBox::Information;
+        break;
+    case MsgKind::Warning:
+        icon = QMessageBox::Warning;
+        break;
+    case MsgKind::Confirmation:
+        icon = QMessageBox::Question;
+        break;
+    case MsgKind::Plain:
+        break;
     }
     QMessageBox::StandardButtons std = QMessageBox::Ok;
     switch (buttons) {
-    case Buttons::Ok: std = QMessageBox::Ok; break;
-    case Buttons::YesNo: std = QMessageBox::Yes | QMessageBox::No; break;
-    case Buttons::YesNoCancel: std = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    case Buttons::OkCancel: std = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Buttons::Ok:
+        std = QMessageBox::Ok;
+        break;
+    case Buttons::YesNo:
+        std = QMessageBox::Yes | QMessageBox::No;
+        break;
+    case Buttons::YesNoCancel:
+        std = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
+    case Buttons::OkCancel:
+        std = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
     }
-    QMessageBox box(icon, caption.isEmpty() ? defaultCaption(kind) : caption, boxText(text), std, owner(parent_));
+    QMessageBox box(icon, caption.isEmpty() ? defaultCaption(kind) : caption, boxText(text), std,
+                    owner(parent_));
     box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return Answer::Cancel;
     }
 }
 
-std::optional<QString> QtPrompt::input(const QString &caption, const QString &prompt, const QString &defaultText) {
+std::optional<QString> QtPrompt::input(const QString &caption, const QString &prompt,
+                                       const QString &defaultText) {
     bool ok = false;
-    QString text = QInputDialog::getText(owner(parent_), caption, prompt, QLineEdit::Normal, defaultText, &ok);
+    QString text =
+        QInputDialog::getText(owner(parent_), caption, prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;

@@ -1,9 +1,9 @@
 #include "planner/lom/forms/discount_windows.h"
 
 #include "common/platform/formats.h"
+#include "planner/lom/discounts.h"
 #include "planner/widgets/form_support.h"
 #include "planner/widgets/imp_grid.h"
-#include "planner/lom/discounts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,7 +24,8 @@ namespace {
 class DiscountCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
         painter->save();
         const bool selected = option.state & QStyle::State_Selected;
         painter->fillRect(option.rect, selected ? option.palette.highlight() : option.palette.base());

@@ -3,8 +3,8 @@
 #include "common/platform/errors.h"
 #include "common/platform/folders.h"
 #include "common/platform/prompt.h"
-#include "planner/widgets/form_support.h"
 #include "planner/core/defaults.h"
+#include "planner/widgets/form_support.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -40,7 +40,9 @@ QString cableText(const QString &code) {
     return QStringLiteral("CXL12 2 1/4\" Cable");
 }
 
-int tagOf(const QObject *o) { return o->property("Tag").toInt(); }
+int tagOf(const QObject *o) {
+    return o->property("Tag").toInt();
+}
 
 QStringList steps(double from, double to, double step) {
     QStringList out;
@@ -72,9 +74,15 @@ QPixmap groundingPicture() {
 
 } // namespace
 
-QStringList TfrmCustomize::SpacingChoices() { return steps(1, 10, 0.5); }
-QStringList TfrmCustomize::IntervalChoices() { return steps(50, 250, 10); }
-QStringList TfrmCustomize::HoistingChoices() { return steps(50, 300, 10); }
+QStringList TfrmCustomize::SpacingChoices() {
+    return steps(1, 10, 0.5);
+}
+QStringList TfrmCustomize::IntervalChoices() {
+    return steps(50, 250, 10);
+}
+QStringList TfrmCustomize::HoistingChoices() {
+    return steps(50, 300, 10);
+}
 
 TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(parent), defaults_(defaults) {
     setObjectName(QStringLiteral("frmCustomize"));
@@ -92,11 +100,13 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
     layout->addWidget(PageControl1, 1);
 
     const QStringList all{QStringLiteral("CXL4"), QStringLiteral("CXL45"), QStringLiteral("CXL5"),
-                          QStringLiteral("CXL6"), QStringLiteral("CXL7"), QStringLiteral("CXL12")};
-    const QStringList snap{QStringLiteral("CXL4"), QStringLiteral("CXL5"), QStringLiteral("CXL6"), QStringLiteral("CXL7")};
+                          QStringLiteral("CXL6"), QStringLiteral("CXL7"),  QStringLiteral("CXL12")};
+    const QStringList snap{QStringLiteral("CXL4"), QStringLiteral("CXL5"), QStringLiteral("CXL6"),
+                           QStringLiteral("CXL7")};
     const QStringList five{QStringLiteral("CXL4"), QStringLiteral("CXL45"), QStringLiteral("CXL5"),
                            QStringLiteral("CXL6"), QStringLiteral("CXL7")};
-    PageControl1->addTab(hangerTab(1, QStringLiteral("cboStd"), all, QStringLiteral("Standard Hanger shown with Angle Adapter"),
+    PageControl1->addTab(hangerTab(1, QStringLiteral("cboStd"), all,
+                                   QStringLiteral("Standard Hanger shown with Angle Adapter"),
                                    QStringLiteral("stanhang.gif")),
                          QStringLiteral("Standard Hangers"));
     PageControl1->addTab(hangerTab(2, QStringLiteral("cboSnap"), snap, QStringLiteral("Snap-in Hanger"),
@@ -114,11 +124,12 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
         auto *pic = new QLabel;
         pic->setObjectName(QStringLiteral("imgGrounding"));
         pic->setPixmap(groundingPicture());
-        PageControl1->addTab(spacingTab(QStringLiteral("tsGrounding"), 5, QStringLiteral("Default spacing for grounding is:"),
-                                        {QStringLiteral("1 kit at the tower top"), QStringLiteral("1 kit at the tower bottom"),
-                                         QStringLiteral("1 kit every 200 feet")},
-                                        QStringLiteral("1 kit every"), QStringLiteral("cboIntervals"), IntervalChoices(), pic),
-                             QStringLiteral("Grounding Kits"));
+        PageControl1->addTab(
+            spacingTab(QStringLiteral("tsGrounding"), 5, QStringLiteral("Default spacing for grounding is:"),
+                       {QStringLiteral("1 kit at the tower top"), QStringLiteral("1 kit at the tower bottom"),
+                        QStringLiteral("1 kit every 200 feet")},
+                       QStringLiteral("1 kit every"), QStringLiteral("cboIntervals"), IntervalChoices(), pic),
+            QStringLiteral("Grounding Kits"));
     }
     // Congratulations page.
     {
@@ -150,11 +161,12 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
         PageControl1->addTab(tab, QStringLiteral("Congratulations"));
     }
     // Hoisting grips.
-    PageControl1->addTab(spacingTab(QStringLiteral("tsHoisting"), 7, QStringLiteral("Default spacing for hoisting grips is:"),
-                                    {QStringLiteral("1 at the tower top"), QStringLiteral("1 every 150 feet")},
-                                    QStringLiteral("1 every"), QStringLiteral("cboHoisting"), HoistingChoices(),
-                                    addPicture(nullptr, QStringLiteral("hoist3.gif"))),
-                         QStringLiteral("Hoisting Grips"));
+    PageControl1->addTab(
+        spacingTab(QStringLiteral("tsHoisting"), 7, QStringLiteral("Default spacing for hoisting grips is:"),
+                   {QStringLiteral("1 at the tower top"), QStringLiteral("1 every 150 feet")},
+                   QStringLiteral("1 every"), QStringLiteral("cboHoisting"), HoistingChoices(),
+                   addPicture(nullptr, QStringLiteral("hoist3.gif"))),
+        QStringLiteral("Hoisting Grips"));
 
     auto *bottom = new QHBoxLayout;
     btnReset = new QPushButton(QStringLiteral("&Reset"), this);
@@ -205,8 +217,8 @@ QLabel *TfrmCustomize::addPicture(QWidget *parent, const QString &name) {
 }
 
 QWidget *TfrmCustomize::spacingTab(const QString &objectName, int tag, const QString &heading,
-                                   const QStringList &lines, const QString &choiceLabel, const QString &comboName,
-                                   const QStringList &choices, QWidget *picture) {
+                                   const QStringList &lines, const QString &choiceLabel,
+                                   const QString &comboName, const QStringList &choices, QWidget *picture) {
     auto *tab = new QWidget;
     tab->setObjectName(objectName);
     tab->setProperty("Tag", tag);
@@ -233,8 +245,8 @@ QWidget *TfrmCustomize::spacingTab(const QString &objectName, int tag, const QSt
     return tab;
 }
 
-QWidget *TfrmCustomize::hangerTab(int tag, const QString &prefix, const QStringList &codes, const QString &caption,
-                                  const QString &picture) {
+QWidget *TfrmCustomize::hangerTab(int tag, const QString &prefix, const QStringList &codes,
+                                  const QString &caption, const QString &picture) {
     auto *tab = new QWidget;
     tab->setProperty("Tag", tag);
     auto *row = new QHBoxLayout(tab);
@@ -275,11 +287,12 @@ void TfrmCustomize::FormShow() {
         const QString path = platform::Folders::pictureFile(name);
         QPixmap pm;
         if (path.isEmpty() || !pm.load(path))
-            throw FileError(QStringLiteral("Cannot open file \"%1\". The picture is missing or cannot be read.")
-                                .arg(platform::Folders::appFolder() + QStringLiteral("GIF/") + name));
-        label->setPixmap(pm.width() > 150 || pm.height() > 200 ? pm.scaled(150, 200, Qt::KeepAspectRatio,
-                                                                           Qt::SmoothTransformation)
-                                                               : pm);
+            throw FileError(
+                QStringLiteral("Cannot open file \"%1\". The picture is missing or cannot be read.")
+                    .arg(platform::Folders::appFolder() + QStringLiteral("GIF/") + name));
+        label->setPixmap(pm.width() > 150 || pm.height() > 200
+                             ? pm.scaled(150, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                             : pm);
     }
     PageControl1->setCurrentIndex(0);
     Fill(defaults_.NewSettings, 0);
@@ -318,9 +331,10 @@ void TfrmCustomize::btnOKClick() {
                 if (tagOf(PageControl1->widget(i)) == tagOf(cbo))
                     PageControl1->setCurrentIndex(i);
             cbo->setFocus();
-            platform::prompt().message(platform::MsgKind::Warning,
-                                       QStringLiteral("Please choose a value from the list for every setting of the \"%1\" tab.")
-                                           .arg(PageControl1->tabText(PageControl1->currentIndex())));
+            platform::prompt().message(
+                platform::MsgKind::Warning,
+                QStringLiteral("Please choose a value from the list for every setting of the \"%1\" tab.")
+                    .arg(PageControl1->tabText(PageControl1->currentIndex())));
             return;
         }
     }

@@ -38,9 +38,9 @@ public:
     void btnOKClick();
 
     // The values each kind of list offers.
-    static QStringList SpacingChoices();   // "1" to "10" in steps of 0.5
-    static QStringList IntervalChoices();  // "50" to "250" in steps of 10
-    static QStringList HoistingChoices();  // "50" to "300" in steps of 10
+    static QStringList SpacingChoices();  // "1" to "10" in steps of 0.5
+    static QStringList IntervalChoices(); // "50" to "250" in steps of 10
+    static QStringList HoistingChoices(); // "50" to "300" in steps of 10
 
     QTabWidget *PageControl1;
     QRadioButton *radCongratYes, *radCongratNo;

@@ -66,7 +66,8 @@ void TfrmWizard::InsertPage(const PageClass *cls, int position, QPushButton *btn
 void TfrmWizard::UpdateNextButton(QPushButton *btnNext, int currentIndex) {
     if (!btnNext)
         return;
-    btnNext->setText(currentIndex < pages_.size() - 1 ? QStringLiteral("&Next >") : QStringLiteral("&Finish"));
+    btnNext->setText(currentIndex < pages_.size() - 1 ? QStringLiteral("&Next >")
+                                                      : QStringLiteral("&Finish"));
     if (CurrentPage)
         CurrentPage->update();
 }

@@ -2,10 +2,10 @@
 
 #include "common/platform/formats.h"
 #include "common/platform/prompt.h"
-#include "planner/widgets/form_support.h"
-#include "planner/widgets/imp_grid.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
+#include "planner/widgets/form_support.h"
+#include "planner/widgets/imp_grid.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
 
@@ -42,7 +42,9 @@ private:
     QWidget *page_;
 };
 
-int roundProduct(double value) { return static_cast<int>(fmt::roundHalfEven(value)); }
+int roundProduct(double value) {
+    return static_cast<int>(fmt::roundHalfEven(value));
+}
 
 } // namespace
 
@@ -154,7 +156,9 @@ TfrmCorvaneWizardForm::TfrmCorvaneWizardForm(QWidget *parent) : TfrmBytewrightWi
 
 TfrmCorvaneWizardForm::~TfrmCorvaneWizardForm() = default;
 
-void TfrmCorvaneWizardForm::Run(const std::function<void()> &handler) { widgets::Guarded(handler); }
+void TfrmCorvaneWizardForm::Run(const std::function<void()> &handler) {
+    widgets::Guarded(handler);
+}
 
 const PageClass *TfrmCorvaneWizardForm::NextPageClass() const {
     return WizardWindow ? WizardWindow->PageAt(ScreenIndex() + 1) : nullptr;
@@ -220,14 +224,17 @@ void TfrmCorvaneWizardForm::btnNextClick() {
     close();
 }
 
-void TfrmCorvaneWizardForm::NextInOrder(const std::function<bool()> &check, const std::function<void()> &write) {
+void TfrmCorvaneWizardForm::NextInOrder(const std::function<bool()> &check,
+                                        const std::function<void()> &write) {
     if (check && !check())
         return;
     {
         widgets::HourGlass hourglass;
         TSite *site = vema::Site;
-        const std::optional<DesignState> before = site ? std::optional<DesignState>(site->SaveState()) : std::nullopt;
-        const QList<const PageClass *> pages = WizardWindow ? WizardWindow->Pages() : QList<const PageClass *>();
+        const std::optional<DesignState> before =
+            site ? std::optional<DesignState>(site->SaveState()) : std::nullopt;
+        const QList<const PageClass *> pages =
+            WizardWindow ? WizardWindow->Pages() : QList<const PageClass *>();
         const QString nextCaption = btnNext->text();
         const bool changed = site && site->FrequencyChanged;
         try {
@@ -269,7 +276,8 @@ void TfrmCorvaneWizardForm::btnBackClick() {
 }
 
 void TfrmCorvaneWizardForm::btnCancelClick() {
-    if (platform::prompt().message(platform::MsgKind::Confirmation, QStringLiteral("Exit & cancel Site Setup changes?"),
+    if (platform::prompt().message(platform::MsgKind::Confirmation,
+                                   QStringLiteral("Exit & cancel Site Setup changes?"),
                                    platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
     CurrentPage = nullptr;
@@ -310,7 +318,8 @@ void TfrmCorvaneWizardForm::FormPaint() {
     const double H = height();
     p.setPen(palette().color(QPalette::WindowText));
     p.setBrush(palette().button());
-    p.drawLine(roundProduct(0.08 * W), roundProduct(0.08 * H), roundProduct(0.97 * W), roundProduct(0.08 * H));
+    p.drawLine(roundProduct(0.08 * W), roundProduct(0.08 * H), roundProduct(0.97 * W),
+               roundProduct(0.08 * H));
 
     QFont titleFont = font();
     titleFont.setPointSize(10);
@@ -319,7 +328,8 @@ void TfrmCorvaneWizardForm::FormPaint() {
     const int titleHeight = QFontMetrics(titleFont).height();
     const int titleLeft = roundProduct(0.02 * W) + img1->x() + img1->width();
     const int titleTop = roundProduct(0.08 * H) - titleHeight - roundProduct(0.01 * H);
-    p.drawText(QRect(titleLeft, titleTop, width() - titleLeft, titleHeight), Qt::AlignLeft | Qt::AlignTop, Title());
+    p.drawText(QRect(titleLeft, titleTop, width() - titleLeft, titleHeight), Qt::AlignLeft | Qt::AlignTop,
+               Title());
 
     QFont small = font();
     small.setPointSize(8);
@@ -350,7 +360,8 @@ void TfrmCorvaneWizardForm::OnComboChange(QComboBox *combo, std::function<void()
     auto shared = std::make_shared<std::function<void()>>(std::move(step));
     connect(combo, &QComboBox::activated, this, [this, shared](int) { Run(*shared); });
     if (combo->isEditable() && combo->lineEdit())
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, shared](const QString &) { Run(*shared); });
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                [this, shared](const QString &) { Run(*shared); });
 }
 
 } // namespace vema::wizard
