@@ -1,5 +1,6 @@
-// vema-cli: re-price, export and show saved designs without windows.
+// vema-cli: re-price, export, show and verify saved designs without windows.
 #include "build_config.h"
+#include "planner/config/performance_tool.h"
 #include "planner/lom/design_tool.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,10 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(VEMA_VERSION_TEXT));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int code = vema::RunDesignTool(app.arguments().mid(1), out, err);
+    const std::map<QString, vema::CliCommand> more{
+        {QStringLiteral("performance"), {vema::config::PerformanceUsage(), vema::config::RunPerformance}}};
+    const int code =
+        vema::RunDesignTool(app.arguments().mid(1), out, err, vema::SiteEnvironment::standard(), more);
     out.flush();
     err.flush();
     return code;

@@ -40,4 +40,10 @@ public:
     using Error::Error;
 };
 
+// A mistake in a command line (an unknown command or option, a missing argument).
+class UsageError : public Error {
+public:
+    using Error::Error;
+};
+
 } // namespace vema

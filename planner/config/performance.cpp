@@ -375,4 +375,52 @@ PowerFigures TPerformance::Power(const RunFigures &run, double watts, double com
     return p;
 }
 
+QStringList ReportDetailLines(const RunFigures &r) {
+    auto row = [&r](const char *label, int mechanicalRow, int electricalRow) {
+        return QString::fromLatin1(label) + QLatin1Char('|') + r.mechanical[mechanicalRow] +
+               QLatin1Char('|') + r.loss[electricalRow] + QLatin1Char('|') + r.vswr[electricalRow];
+    };
+    auto plain = [&r](const char *label, int mechanicalRow) {
+        return QString::fromLatin1(label) + QLatin1Char('|') + r.mechanical[mechanicalRow] +
+               QStringLiteral("||");
+    };
+    return {QStringLiteral("[Antenna]"),
+            QStringLiteral("Antenna VSWR|||") + r.vswr[RowAntenna],
+            QStringLiteral("[Top Jumper]"),
+            row("Connector", RowTopJumperAntennaConnector, RowTopJumperAntennaConnector),
+            plain("Jumper Type", RowTopJumperType),
+            row("Jumper Length*", RowTopJumperLength, RowTopJumperLength),
+            row("Connector", RowTopJumperFeederConnector, RowTopJumperFeederConnector),
+            QStringLiteral("[KORAX(R) Main Feeder]"),
+            row("Connector", RowTopConnector, RowTopConnector),
+            plain("KORAX Type", RowMainFeeder),
+            row("Length*", RowFeederLength, RowFeederLength),
+            row("Connector", RowBottomConnector, RowBottomConnector),
+            QStringLiteral("[Surge Protection]"),
+            row("Surge Type", RowSurge, RowSurge),
+            QStringLiteral("[Bottom Jumper]"),
+            row("Connector", RowBottomJumperFeederConnector, RowBottomJumperFeederConnector),
+            plain("Jumper Type", RowBottomJumperType),
+            row("Jumper Length*", RowBottomJumperLength, RowBottomJumperLength),
+            row("Connector", RowBottomJumperRadioConnector, RowBottomJumperRadioConnector),
+            QStringLiteral("[ ]"),
+            plain("Radio Input", RowRadioInput)};
+}
+
+QStringList ReportSummaryValues(const RunFigures &r, const PowerFigures &p, const QString &watts,
+                                const QString &combinerLoss) {
+    return {r.mechanical[RowAntenna],
+            r.mechanical[RowInputType],
+            r.gainDbd + QStringLiteral(" dBd   ") + r.gainDbi + QStringLiteral(" dBi"),
+            p.insertionLoss,
+            r.systemVswr,
+            r.returnLoss,
+            p.efficiency + QLatin1Char('%'),
+            p.eirpDbm,
+            p.erpDbm,
+            p.eirpWatts,
+            combinerLoss + QStringLiteral(" dB"),
+            watts + QStringLiteral(" watts   ") + p.radioDbm};
+}
+
 } // namespace vema::config

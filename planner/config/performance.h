@@ -91,4 +91,12 @@ private:
     const TSite &site_;
 };
 
+// What the configuration report receives for a run. The detail list: one
+// entry per record, "[Group]" headings and "label|description|loss|VSWR"
+// lines; the summary list: the twelve values of the page header and the
+// totals. `watts` and `combinerLoss` are the entries as typed.
+QStringList ReportDetailLines(const RunFigures &run);
+QStringList ReportSummaryValues(const RunFigures &run, const PowerFigures &power, const QString &watts,
+                                const QString &combinerLoss);
+
 } // namespace vema::config

@@ -9,6 +9,7 @@
 #include "planner/core/discount_lookup.h"
 #include "planner/core/record_io.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -166,6 +167,16 @@ void replaceDesign(TSite &site, const QByteArray &bytes, const QString &name) {
 
 QByteArray ReadSiteFileBytes(const QString &fileName) {
     return platform::ReadRegularFile(fileName, MaxSiteFileSize, damagedMessage(fileName));
+}
+
+void ReadDesignFile(TSite &site, const QString &fileName) {
+    QByteArray bytes = ReadSiteFileBytes(fileName);
+    ParseSiteFile(bytes, SiteFileVersion(site.VersionText), fileName);
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    ReadSite(site, in);
+    site.FileName = QFileInfo(fileName).absoluteFilePath();
+    site.FileState = 1;
 }
 
 // --- Bytes --------------------------------------------------------------------

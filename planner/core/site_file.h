@@ -125,6 +125,11 @@ double SiteFileVersion(const QString &versionText);
 // file, unreadable or larger than any design can be.
 QByteArray ReadSiteFileBytes(const QString &fileName);
 
+// Reads the design file `fileName` into `site` as a tool without windows does:
+// the file is checked whole first (nothing changes on an error), no temporary
+// copy is made; the design is then saved and unchanged.
+void ReadDesignFile(TSite &site, const QString &fileName);
+
 // The bytes of a design file.
 QByteArray SerializeSiteFile(double version, const SiteFields &fields,
                              const std::vector<const TPart *> &parts);

@@ -20,12 +20,6 @@ namespace vema {
 
 namespace {
 
-// A mistake in the command line.
-class UsageError : public Error {
-public:
-    using Error::Error;
-};
-
 QString programVersion() {
     return QStringLiteral(VEMA_VERSION_TEXT);
 }
@@ -249,11 +243,13 @@ QJsonObject SiteFileJson(const SiteFileData &data) {
 }
 
 int RunDesignTool(const QStringList &arguments, QTextStream &out, QTextStream &err,
-                  const SiteEnvironment &env) {
+                  const SiteEnvironment &env, const std::map<QString, CliCommand> &more) {
     const QString command = arguments.value(0);
     try {
         if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
             out << DesignToolUsage();
+            for (const auto &[name, c] : more)
+                out << c.usage;
             return CliOk;
         }
         if (command == QLatin1String("--version")) {
@@ -264,6 +260,8 @@ int RunDesignTool(const QStringList &arguments, QTextStream &out, QTextStream &e
             return show(arguments.mid(1), out, env);
         if (command == QLatin1String("export"))
             return exportList(arguments.mid(1), env);
+        if (const auto c = more.find(command); c != more.end())
+            return c->second.run(arguments.mid(1), out, err, env);
         throw UsageError(command.isEmpty() ? QStringLiteral("no command given (try --help)")
                                            : QStringLiteral("unknown command %1 (try --help)").arg(command));
     } catch (const UsageError &e) {

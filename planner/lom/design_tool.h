@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
 
 class QTextStream;
 
@@ -21,10 +23,22 @@ namespace vema {
 // Exit codes.
 enum CliExit { CliOk = 0, CliFailed = 1, CliUsage = 2 };
 
+// A further command of the tool (another subsystem's): its lines of the usage
+// text and what runs it. It writes its output to `out` and warnings to `err`,
+// and raises vema::Error (UsageError for a mistake in the command line) on
+// failure.
+struct CliCommand {
+    QString usage;
+    std::function<int(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                      const SiteEnvironment &env)>
+        run;
+};
+
 // Runs the tool with `arguments` (without the program name). Designs are read
-// against the catalogs and settings of `env`.
+// against the catalogs and settings of `env`; `more` adds commands by name.
 int RunDesignTool(const QStringList &arguments, QTextStream &out, QTextStream &err,
-                  const SiteEnvironment &env = SiteEnvironment::standard());
+                  const SiteEnvironment &env = SiteEnvironment::standard(),
+                  const std::map<QString, CliCommand> &more = {});
 
 // What "show" prints: the file's version, saved fields and part records.
 QJsonObject SiteFileJson(const SiteFileData &data);

@@ -1,0 +1,82 @@
+#include "planner/config/performance_tool.h"
+
+#include "common/platform/errors.h"
+#include "common/platform/formats.h"
+#include "planner/config/performance.h"
+#include "planner/core/site_file.h"
+
+#include <QTextStream>
+
+namespace vema::config {
+
+QString PerformanceUsage() {
+    return QStringLiteral(
+        "  vema-cli performance DESIGN.tws [--run N] [--radio-watts W] [--combiner-loss C]\n"
+        "      Prints the configuration report's detail list and then its summary list for run N\n"
+        "      (1 unless given), with the design's radio output (1 to 999 watts) and combiner loss\n"
+        "      (0 to 9.99 dB) unless given; one entry per line.\n");
+}
+
+int RunPerformance(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                   const SiteEnvironment &env) {
+    QString design, runText, wattsText, lossText;
+    auto value = [&arguments](int &i, const QString &option) {
+        if (i + 1 >= arguments.size())
+            throw UsageError(QStringLiteral("%1 needs a value").arg(option));
+        return arguments.at(++i);
+    };
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("--run"))
+            runText = value(i, a);
+        else if (a == QLatin1String("--radio-watts"))
+            wattsText = value(i, a);
+        else if (a == QLatin1String("--combiner-loss"))
+            lossText = value(i, a);
+        else if (a.startsWith(QLatin1String("--")))
+            throw UsageError(QStringLiteral("unknown option %1").arg(a));
+        else if (design.isEmpty())
+            design = a;
+        else
+            throw UsageError(QStringLiteral("performance takes one design file"));
+    }
+    if (design.isEmpty())
+        throw UsageError(QStringLiteral("performance takes one design file"));
+
+    TSite site(nullptr, false, env);
+    ReadDesignFile(site, design);
+    const TPerformance performance(site);
+
+    int run = 1;
+    if (!runText.isEmpty() && !fmt::tryToInt(runText, run))
+        throw UsageError(QStringLiteral("--run takes a whole number, not \"%1\"").arg(runText));
+    if (run < 1 || run > performance.RunCount())
+        throw Error(
+            QStringLiteral("The design has no run %1 (it has %2)").arg(run).arg(performance.RunCount()));
+
+    // The entries as the page shows them: the watts a whole number, the loss in general format.
+    double watts = site.RadioOutput;
+    if (!wattsText.isEmpty() && !fmt::tryToFloat(wattsText, watts))
+        throw UsageError(QStringLiteral("--radio-watts takes a number, not \"%1\"").arg(wattsText));
+    double combinerLoss = site.CombinerLoss;
+    if (!lossText.isEmpty() && !fmt::tryToFloat(lossText, combinerLoss))
+        throw UsageError(QStringLiteral("--combiner-loss takes a number, not \"%1\"").arg(lossText));
+    if (const auto e = TPerformance::RadioOutputError(watts))
+        throw Error(QStringLiteral("Radio output %1 W: %2").arg(fmt::general(watts), *e));
+    if (const auto e = TPerformance::CombinerLossError(combinerLoss))
+        throw Error(QStringLiteral("Combiner loss %1 dB: %2").arg(fmt::general(combinerLoss), *e));
+
+    const RunFigures figures = performance.Run(run - 1);
+    for (const QString &m : figures.missing)
+        err << "vema-cli: run " << run << ": " << m << '\n';
+    const PowerFigures power = TPerformance::Power(figures, watts, combinerLoss);
+    for (const QString &l : ReportDetailLines(figures))
+        out << l << '\n';
+    for (const QString &l :
+         ReportSummaryValues(figures, power, wattsText.isEmpty() ? fmt::general(watts) : wattsText,
+                             fmt::general(combinerLoss)))
+        out << l << '\n';
+    return 0;
+}
+
+} // namespace vema::config
