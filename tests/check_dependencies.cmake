@@ -11,15 +11,17 @@
 #   launcher             common, launcher
 #   apps, tests, bench, fuzz: not checked
 #
-# Domain code (outside forms/ folders, planner/widgets, planner/app,
-# common/platform/qt and common/report) includes no widget, dialog, printer or
-# other GUI header.
+# Domain code (outside forms/ and report/ folders, planner/widgets,
+# planner/app, common/platform/qt and common/report) includes no widget,
+# dialog, printer or other GUI header.
 cmake_minimum_required(VERSION 3.25)
 set(subsystems wizard config lom repeater calc online)
 
 function(allowed_prefixes rel out)
   if(rel MATCHES "^common/platform/")
     set(allowed "common/platform/")
+  elseif(rel MATCHES "^common/report/")
+    set(allowed "common/platform/" "common/report/")
   elseif(rel MATCHES "^common/")
     set(allowed "common/")
   elseif(rel MATCHES "^planner/core/")
@@ -44,7 +46,7 @@ function(allowed_prefixes rel out)
 endfunction()
 
 function(gui_allowed rel out)
-  if(rel MATCHES "/forms/" OR rel MATCHES "^common/platform/qt/" OR rel MATCHES "^common/report/"
+  if(rel MATCHES "/forms/" OR rel MATCHES "/report/" OR rel MATCHES "^common/platform/qt/" OR rel MATCHES "^common/report/"
      OR rel MATCHES "^planner/widgets/" OR rel MATCHES "^planner/app/")
     set(${out} TRUE PARENT_SCOPE)
   else()
@@ -76,7 +78,7 @@ foreach(rel IN LISTS files)
         endif()
       endforeach()
       # Domain code never includes window code.
-      if(ok AND NOT gui AND (target MATCHES "/forms/" OR target MATCHES "^planner/(widgets|app)/"
+      if(ok AND NOT gui AND (target MATCHES "/forms/" OR target MATCHES "/report/" OR target MATCHES "^planner/(widgets|app)/"
                              OR target MATCHES "^common/platform/qt/" OR target MATCHES "^common/report/forms/"))
         set(ok FALSE)
       endif()

@@ -1,15 +1,33 @@
 // vema-cli: re-price, export, show and verify saved designs without windows.
 #include "build_config.h"
-#include "planner/config/performance_tool.h"
+#include "planner/config/report/performance_tool.h"
 #include "planner/lom/design_tool.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <clocale>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 int main(int argc, char *argv[]) {
-    QCoreApplication app(argc, argv);
+    // The tool's own messages are its output: Qt's diagnostics (the offscreen
+    // platform's notes, for one) stay off standard error.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "vema-cli: %s\n", qPrintable(message));
+    });
+    // A report painted to PDF needs fonts: a GUI application on the offscreen
+    // platform (no display); every other command a core application.
+    bool painting = false;
+    for (int i = 1; i < argc; ++i)
+        painting = painting || std::string_view(argv[i]) == "--pdf";
+    if (painting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application = painting ? std::make_unique<QGuiApplication>(argc, argv)
+                                                             : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication &app = *application;
     std::setlocale(LC_NUMERIC, "C");
     // The planner's name: the same shipped data and the same user folder.
     QCoreApplication::setApplicationName(QStringLiteral("vema"));

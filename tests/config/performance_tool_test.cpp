@@ -1,7 +1,7 @@
 // vema-cli performance on designs made on the shipped catalogs: the lists the
 // configuration report receives, byte for byte (golden files), and its errors.
 #include "common/platform/errors.h"
-#include "planner/config/performance_tool.h"
+#include "planner/config/report/performance_tool.h"
 #include "planner/core/site_file.h"
 #include "tests/support/test_env.h"
 
@@ -127,7 +127,8 @@ TEST_F(PerformanceTool, Errors) {
         {{feet, QStringLiteral("--radio-watts"), QStringLiteral("1000")}, "Value must be between 1 and 999"},
         {{feet, QStringLiteral("--combiner-loss"), QStringLiteral("10")},
          "Value cannot be greater than 9.99"},
-        {{feet, QStringLiteral("--pdf")}, "unknown option --pdf"},
+        {{feet, QStringLiteral("--pdf")}, "--pdf needs a value"},
+        {{feet, QStringLiteral("--fast")}, "unknown option --fast"},
         {{tempPath(QStringLiteral("none.tws"))}, "No such file or directory"},
     };
     for (const Case &c : cases) {

@@ -1,8 +1,9 @@
-#include "planner/config/performance_tool.h"
+#include "planner/config/report/performance_tool.h"
 
 #include "common/platform/errors.h"
 #include "common/platform/formats.h"
 #include "planner/config/performance.h"
+#include "planner/config/report/config_report.h"
 #include "planner/core/site_file.h"
 
 #include <QTextStream>
@@ -11,15 +12,15 @@ namespace vema::config {
 
 QString PerformanceUsage() {
     return QStringLiteral(
-        "  vema-cli performance DESIGN.tws [--run N] [--radio-watts W] [--combiner-loss C]\n"
+        "  vema-cli performance DESIGN.tws [--run N] [--radio-watts W] [--combiner-loss C] [--pdf FILE]\n"
         "      Prints the configuration report's detail list and then its summary list for run N\n"
         "      (1 unless given), with the design's radio output (1 to 999 watts) and combiner loss\n"
-        "      (0 to 9.99 dB) unless given; one entry per line.\n");
+        "      (0 to 9.99 dB) unless given; one entry per line. --pdf also writes the report as PDF.\n");
 }
 
 int RunPerformance(const QStringList &arguments, QTextStream &out, QTextStream &err,
                    const SiteEnvironment &env) {
-    QString design, runText, wattsText, lossText;
+    QString design, runText, wattsText, lossText, pdf;
     auto value = [&arguments](int &i, const QString &option) {
         if (i + 1 >= arguments.size())
             throw UsageError(QStringLiteral("%1 needs a value").arg(option));
@@ -33,6 +34,8 @@ int RunPerformance(const QStringList &arguments, QTextStream &out, QTextStream &
             wattsText = value(i, a);
         else if (a == QLatin1String("--combiner-loss"))
             lossText = value(i, a);
+        else if (a == QLatin1String("--pdf"))
+            pdf = value(i, a);
         else if (a.startsWith(QLatin1String("--")))
             throw UsageError(QStringLiteral("unknown option %1").arg(a));
         else if (design.isEmpty())
@@ -70,11 +73,17 @@ int RunPerformance(const QStringList &arguments, QTextStream &out, QTextStream &
     for (const QString &m : figures.missing)
         err << "vema-cli: run " << run << ": " << m << '\n';
     const PowerFigures power = TPerformance::Power(figures, watts, combinerLoss);
-    for (const QString &l : ReportDetailLines(figures))
+    const QStringList detail = ReportDetailLines(figures);
+    const QStringList summary = ReportSummaryValues(
+        figures, power, wattsText.isEmpty() ? fmt::general(watts) : wattsText, fmt::general(combinerLoss));
+    // The file first: on an error nothing is printed.
+    if (!pdf.isEmpty())
+        TfrmConfigReport(detail, summary, site.LengthUnitName() == QLatin1String("Metres"))
+            .Report()
+            .writePdf(pdf);
+    for (const QString &l : detail)
         out << l << '\n';
-    for (const QString &l :
-         ReportSummaryValues(figures, power, wattsText.isEmpty() ? fmt::general(watts) : wattsText,
-                             fmt::general(combinerLoss)))
+    for (const QString &l : summary)
         out << l << '\n';
     return 0;
 }

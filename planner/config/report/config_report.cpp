@@ -1,0 +1,163 @@
+#include "planner/config/report/config_report.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace vema::config {
+
+namespace {
+
+// Column positions, as fractions of the width: label, description, loss, VSWR.
+constexpr double LabelWidth = 0.22;
+constexpr double DescriptionWidth = 0.50;
+constexpr double LossWidth = 0.16;
+
+QRectF column(const QRectF &r, double from, double width) {
+    return QRectF(r.left() + from * r.width(), r.top(), width * r.width(), r.height());
+}
+
+// The four fields of a detail entry; missing ones are empty.
+QStringList fieldsOf(const QString &entry) {
+    QStringList f = entry.split(QLatin1Char('|'));
+    while (f.size() < 4)
+        f << QString();
+    return f;
+}
+
+} // namespace
+
+std::optional<QString> TfrmConfigReport::GroupTitle(const QString &entry) {
+    if (!entry.startsWith(QLatin1Char('[')))
+        return std::nullopt;
+    const qsizetype end = entry.indexOf(QLatin1Char(']'));
+    return entry.mid(1, end < 0 ? -1 : end - 1);
+}
+
+TfrmConfigReport::TfrmConfigReport(QStringList detailLines, QStringList summaryValues, bool metric)
+    : detail_(std::move(detailLines)), summary_(std::move(summaryValues)), metric_(metric) {
+    while (summary_.size() < 12)
+        summary_ << QString();
+    using report::RecordKind;
+    report_.title = QStringLiteral("Configuration Verification");
+    const QFont body = report::ReportFont(9);
+    const QFont bold = report::ReportFont(9, true);
+    const QFont heading = report::ReportFont(10, true);
+    const QFont titleFont = report::ReportFont(14, true);
+    const double line = report::TextHeight(body, QStringLiteral("X"), 100);
+
+    report_.pageHeader.height = [=, this](double) { return 34 + 3 * line + 8 + 2 * line + 6; };
+    report_.pageHeader.paint = [=, this](QPainter &p, const QRectF &r) {
+        double y = r.top();
+        p.setFont(titleFont);
+        p.drawText(QRectF(r.left(), y, r.width(), 28), Qt::AlignHCenter | Qt::AlignTop, report_.title);
+        y += 34;
+        const char *captions[] = {"Antenna", "Antenna Input", "Antenna Gain"};
+        for (int i = 0; i < 3; ++i) {
+            p.setFont(bold);
+            p.drawText(QRectF(r.left(), y, r.width() * LabelWidth, line), captions[i]);
+            p.setFont(body);
+            p.drawText(QRectF(r.left() + r.width() * LabelWidth, y, r.width() * (1 - LabelWidth), line),
+                       summary_[i]);
+            y += line;
+        }
+        y += 4;
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+        y += 4;
+        p.setFont(bold);
+        const QRectF titles(r.left(), y, r.width(), 2 * line);
+        p.drawText(column(titles, LabelWidth, DescriptionWidth), Qt::AlignLeft | Qt::AlignBottom,
+                   QStringLiteral("Description"));
+        p.drawText(column(titles, LabelWidth + DescriptionWidth, LossWidth),
+                   Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Insertion\nLoss (dB)"));
+        p.drawText(column(titles, LabelWidth + DescriptionWidth + LossWidth,
+                          1 - LabelWidth - DescriptionWidth - LossWidth),
+                   Qt::AlignRight | Qt::AlignBottom, QStringLiteral("VSWR"));
+    };
+
+    for (int i = 0; i < detail_.size(); ++i) {
+        if (detail_[i].isEmpty())
+            continue;
+        report_.records.push_back({GroupTitle(detail_[i]) ? RecordKind::GroupHeader : RecordKind::Detail, i});
+    }
+    report_.recordHeight = [=, this](const report::Record &rec, double width) {
+        if (rec.kind == RecordKind::GroupHeader)
+            return report::TextHeight(heading, QStringLiteral("X"), width) + 6;
+        const QStringList f = fieldsOf(detail_[rec.index]);
+        return std::max(line, report::TextHeight(body, f[1], width * DescriptionWidth - 4)) + 2;
+    };
+    report_.paintRecord = [=, this](QPainter &p, const QRectF &r, const report::Record &rec) {
+        if (rec.kind == RecordKind::GroupHeader) {
+            p.setFont(heading);
+            p.drawText(r.adjusted(0, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, *GroupTitle(detail_[rec.index]));
+            return;
+        }
+        const QStringList f = fieldsOf(detail_[rec.index]);
+        p.setFont(body);
+        p.drawText(column(r, 0, LabelWidth).adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, f[0]);
+        p.drawText(column(r, LabelWidth, DescriptionWidth).adjusted(0, 0, -4, 0),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, f[1]);
+        p.drawText(column(r, LabelWidth + DescriptionWidth, LossWidth), Qt::AlignHCenter | Qt::AlignTop,
+                   f[2]);
+        p.drawText(column(r, LabelWidth + DescriptionWidth + LossWidth,
+                          1 - LabelWidth - DescriptionWidth - LossWidth),
+                   Qt::AlignRight | Qt::AlignTop, f[3]);
+    };
+
+    report_.pageFooter.height = [=, this](double) { return 2 * line; };
+    report_.pageFooter.paint = [=, this](QPainter &p, const QRectF &r, int page, int pages) {
+        p.setFont(body);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignBottom,
+                   metric_ ? QStringLiteral("   * Lengths are in metres.")
+                           : QStringLiteral("   * Lengths are in feet."));
+        p.drawText(r, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+    };
+
+    report_.summary.height = [=, this](double) { return 12 + 11 * line + 12; };
+    report_.summary.paint = [=, this](QPainter &p, const QRectF &r) {
+        double y = r.top() + 4;
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+        y += 6;
+        auto row = [&](const QString &caption, const QString &loss, const QString &vswr,
+                       bool captionBold = false) {
+            p.setFont(captionBold ? bold : body);
+            p.drawText(QRectF(r.left(), y, r.width() * (LabelWidth + DescriptionWidth), line), caption);
+            p.setFont(body);
+            p.drawText(column(QRectF(r.left(), y, r.width(), line), LabelWidth + DescriptionWidth, LossWidth),
+                       Qt::AlignHCenter, loss);
+            p.drawText(column(QRectF(r.left(), y, r.width(), line), LabelWidth + DescriptionWidth + LossWidth,
+                              1 - LabelWidth - DescriptionWidth - LossWidth),
+                       Qt::AlignRight, vswr);
+            y += line;
+        };
+        row(QStringLiteral("TOTALS"), {}, {}, true);
+        row(QStringLiteral("Total Insertion Loss (dB)"), summary_[3], {});
+        row(QStringLiteral("Expected System VSWR"), {}, summary_[4]);
+        row(QStringLiteral("Expected Return Loss"), {}, summary_[5]);
+        row(QStringLiteral("System Efficiency"), summary_[6], {});
+        row(QStringLiteral("Effective Power"), {}, {}, true);
+        // Three columns under "Effective Power".
+        const double third = r.width() / 3;
+        const char *heads[] = {"EIRP(dBm)", "ERP(dBm)", "EIRP(watts)"};
+        p.setFont(bold);
+        for (int i = 0; i < 3; ++i)
+            p.drawText(QRectF(r.left() + i * third, y, third, line), Qt::AlignHCenter, heads[i]);
+        y += line;
+        p.setFont(body);
+        for (int i = 0; i < 3; ++i)
+            p.drawText(QRectF(r.left() + i * third, y, third, line), Qt::AlignHCenter, summary_[7 + i]);
+        y += line;
+        row(QStringLiteral("Combiner Loss"), summary_[10], {});
+        // The radio output ("20 watts   43.01  dBm") spans the loss and VSWR columns.
+        p.setFont(body);
+        p.drawText(QRectF(r.left(), y, r.width() * (LabelWidth + DescriptionWidth), line),
+                   QStringLiteral("Radio Output"));
+        p.drawText(QRectF(r.left() + r.width() * (LabelWidth + DescriptionWidth), y,
+                          r.width() * (1 - LabelWidth - DescriptionWidth), line),
+                   Qt::AlignRight, summary_[11]);
+        y += line;
+        y += 4;
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    };
+}
+
+} // namespace vema::config

@@ -1,0 +1,30 @@
+#pragma once
+// TfrmConfigReport: the configuration report of one run, laid out from the
+// detail and summary lists (see ReportDetailLines / ReportSummaryValues):
+// a page header with the title, the antenna and its gain and the column
+// titles; a group heading for each entry that starts with "["; a detail line
+// for every other entry (its description wraps); a page footer naming the
+// length unit and the page; the totals at the end.
+#include "common/report/banded_report.h"
+
+#include <QStringList>
+
+namespace vema::config {
+
+class TfrmConfigReport {
+public:
+    TfrmConfigReport(QStringList detailLines, QStringList summaryValues, bool metric);
+
+    const report::BandedReport &Report() const { return report_; }
+    // The heading of a detail entry, or nothing: only an entry that starts
+    // with "[" is a heading ("[ ]" gives a single blank).
+    static std::optional<QString> GroupTitle(const QString &entry);
+
+private:
+    QStringList detail_;
+    QStringList summary_;
+    bool metric_;
+    report::BandedReport report_;
+};
+
+} // namespace vema::config
