@@ -56,12 +56,12 @@ SiteFields distinctFields() {
     s.Polarization = QStringLiteral("Dual");
     s.AntennaCount = 6;
     s.OtherMakerAntenna = true;
-    s.SiteLocation = 2;
+    s.SiteLocation = SiteLocation::RoofTop;
     s.RadioConnector = QStringLiteral("NF");
     s.AntennaConnectorCode = QStringLiteral("DF");
     s.TopJumperConnector = QStringLiteral("DM");
     s.BottomJumperConnector = QStringLiteral("NM");
-    s.JumperUsed = 1;
+    s.JumperUsed = JumperUse::BottomOnly;
     s.AntennaConnector = QStringLiteral("DIN");
     s.AntennaPattern = QStringLiteral("Sector");
     s.AntennaMount = QStringLiteral("Tilt");
@@ -73,7 +73,7 @@ SiteFields distinctFields() {
     s.RightAngleConnect = 1;
     s.SurgeProtection = QStringLiteral("Gas Tube");
     s.LinesCustomized = true;
-    s.Units = 1;
+    s.Units = Units::Metres;
     s.QuikQuote = true;
     s.DiscountFile = QStringLiteral("/opt/vema/VEMA.DSC");
     s.SpareFlag = 7;
@@ -425,7 +425,7 @@ TEST_F(SiteFileOps, SaveWritesTheFileAndItsTemporaryCopy) {
     QDir().mkpath(tempPath(QStringLiteral("jobs")));
     SaveSiteFile(*site, file);
     EXPECT_EQ(site->FileName, file);
-    EXPECT_EQ(site->FileState, 1);
+    EXPECT_EQ(site->FileState, FileState::Browse);
     const QByteArray bytes = readFile(file);
     EXPECT_EQ(bytes.size(), 3542 + 2 * 1400);
     EXPECT_EQ(readFile(site->TempFolder + QStringLiteral("~Tower12.tws")), bytes);
@@ -435,17 +435,17 @@ TEST_F(SiteFileOps, AFailedSaveKeepsTheOldFileAndTheDesignsState) {
     fill(*site, 1);
     const QString file = writeFile(QStringLiteral("jobs/a.tws"), "old content");
     site->FileName = file;
-    site->FileState = 2;
+    site->FileState = FileState::Edit;
     const QString elsewhere = tempPath(QStringLiteral("no-such-folder/b.tws"));
     EXPECT_THROW(SaveSiteFile(*site, elsewhere), FileError);
     EXPECT_EQ(site->FileName, file);
-    EXPECT_EQ(site->FileState, 2);
+    EXPECT_EQ(site->FileState, FileState::Edit);
     EXPECT_EQ(readFile(file), QByteArray("old content"));
 }
 
 TEST_F(SiteFileOps, ASavedDesignStaysSavedWhenItsTemporaryCopyCannotBeWritten) {
     fill(*site, 1);
-    site->FileState = 2;
+    site->FileState = FileState::Edit;
     // The Temp folder cannot be made: a file stands where it should be.
     writeFile(QStringLiteral("blocked"), "a file, not a folder");
     site->TempFolder = tempPath(QStringLiteral("blocked/Temp/"));
@@ -453,7 +453,7 @@ TEST_F(SiteFileOps, ASavedDesignStaysSavedWhenItsTemporaryCopyCannotBeWritten) {
     prompt.expectMessage(QStringLiteral("~saved.tws"));
     EXPECT_NO_THROW(SaveSiteFile(*site, file));
     EXPECT_EQ(site->FileName, file);
-    EXPECT_EQ(site->FileState, 1);
+    EXPECT_EQ(site->FileState, FileState::Browse);
     EXPECT_EQ(readFile(file), designBytesOf(*site));
     EXPECT_EQ(prompt.asked().at(0).kind, platform::MsgKind::Warning);
 }
@@ -472,7 +472,7 @@ TEST_F(SiteFileOps, OpenReadsTheDesignThroughItsTemporaryCopy) {
     other.TempFolder = site->TempFolder;
     OpenSiteFile(other, file);
     EXPECT_EQ(other.FileName, file);
-    EXPECT_EQ(other.FileState, 1);
+    EXPECT_EQ(other.FileState, FileState::Browse);
     EXPECT_EQ(other.Parts.size(), 3u);
     EXPECT_EQ(other.CompanyName, QStringLiteral("Company"));
     EXPECT_EQ(other.Parts[1]->Owner, &other);
@@ -483,7 +483,7 @@ TEST_F(SiteFileOps, OpenReadsTheDesignThroughItsTemporaryCopy) {
 TEST_F(SiteFileOps, AFileThatCannotBeReadLeavesTheDesignAsItWas) {
     fill(*site, 2);
     site->FileName = QStringLiteral("/jobs/current.tws");
-    site->FileState = 1;
+    site->FileState = FileState::Browse;
     const QByteArray before = designBytesOf(*site);
     const QString bad = writeFile(QStringLiteral("bad.tws"), fileOf(SiteFields{}, {}).left(3000));
     const QString foreign = writeFile(QStringLiteral("v2.tws"), fileOf(SiteFields{}, {}, 2.0));
@@ -491,7 +491,7 @@ TEST_F(SiteFileOps, AFileThatCannotBeReadLeavesTheDesignAsItWas) {
          {bad, foreign, tempPath(QStringLiteral("missing.tws")), tempPath(QStringLiteral("app"))}) {
         EXPECT_THROW(OpenSiteFile(*site, name), FileError) << name.toStdString();
         EXPECT_EQ(site->FileName, QStringLiteral("/jobs/current.tws"));
-        EXPECT_EQ(site->FileState, 1);
+        EXPECT_EQ(site->FileState, FileState::Browse);
         EXPECT_EQ(designBytesOf(*site), before);
     }
     EXPECT_FALSE(QFile::exists(site->TempFolder + QStringLiteral("~bad.tws")));
@@ -568,7 +568,7 @@ TEST_F(SiteFileOps, OpenAndRestoreNeedNoSettingsFile) {
         EXPECT_EQ(designBytesOf(other), saved) << c.what;
         // The run lists are those of the file's feeder parts alone.
         EXPECT_EQ(other.Runs, site->Runs) << c.what;
-        EXPECT_EQ(other.FileState, 1) << c.what;
+        EXPECT_EQ(other.FileState, FileState::Browse) << c.what;
 
         other.CompanyName = QStringLiteral("changed on a page");
         other.Parts.clear();
