@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -281,6 +282,61 @@ TEST(SiteFileBytes, LongAndForeignTextsAreCutByCharacters) {
     EXPECT_EQ(str(b, 1560, 200), QString(200, QLatin1Char('d')));
     EXPECT_EQ(str(b, 3542 + 76, 200), QString(199, QLatin1Char('a')) + QLatin1Char('?'));
     EXPECT_EQ(record::FitText(QString::fromUtf8("\u00e9\u20ac"), 75), QString::fromUtf8("\u00e9?"));
+}
+
+// A named code of a saved field and the byte the file holds for it.
+struct CodeRow {
+    const char *what;
+    int offset;
+    int byte;
+    std::function<void(SiteFields &)> set;
+    std::function<bool(const SiteFields &)> holds;
+};
+template <typename Code>
+CodeRow codeRow(const char *what, int offset, Code SiteFields::*field, Code code, int byte) {
+    return {what, offset, byte, [=](SiteFields &s) { s.*field = code; },
+            [=](const SiteFields &s) { return s.*field == code; }};
+}
+
+TEST(SiteFileBytes, EveryNamedCodeIsItsStoredByteAndNoOtherByteReads) {
+    const CodeRow rows[] = {
+        codeRow("Units::Feet", 1557, &SiteFields::Units, Units::Feet, 0),
+        codeRow("Units::Metres", 1557, &SiteFields::Units, Units::Metres, 1),
+        codeRow("SiteLocation::Tower", 865, &SiteFields::SiteLocation, SiteLocation::Tower, 0),
+        codeRow("SiteLocation::Monopole", 865, &SiteFields::SiteLocation, SiteLocation::Monopole, 1),
+        codeRow("SiteLocation::RoofTop", 865, &SiteFields::SiteLocation, SiteLocation::RoofTop, 2),
+        codeRow("SiteLocation::Parapet", 865, &SiteFields::SiteLocation, SiteLocation::Parapet, 3),
+        codeRow("JumperUse::TopAndBottom", 1170, &SiteFields::JumperUsed, JumperUse::TopAndBottom, 0),
+        codeRow("JumperUse::BottomOnly", 1170, &SiteFields::JumperUsed, JumperUse::BottomOnly, 1),
+        codeRow("JumperUse::TopOnly", 1170, &SiteFields::JumperUsed, JumperUse::TopOnly, 2),
+        codeRow("JumperUse::None", 1170, &SiteFields::JumperUsed, JumperUse::None, 3),
+    };
+    for (const CodeRow &r : rows) {
+        SiteFields s = distinctFields();
+        r.set(s);
+        const QByteArray b = fileOf(s, {});
+        EXPECT_EQ(static_cast<quint8>(b[r.offset]), r.byte) << r.what;
+        EXPECT_TRUE(r.holds(ParseSiteFile(b, 1.0, {}).Fields)) << r.what;
+    }
+    // The file state is shown, not saved; its codes are those of the status bar.
+    const std::pair<FileState, int> states[] = {
+        {FileState::Inactive, 0}, {FileState::Browse, 1}, {FileState::Edit, 2}, {FileState::Insert, 3}};
+    for (const auto &[state, byte] : states)
+        EXPECT_EQ(StoredByte(state), byte);
+
+    // Every byte past the last code of a field makes the file damaged.
+    const QByteArray good = fileOf(distinctFields(), {});
+    const struct {
+        const char *field;
+        int offset;
+        int codes;
+    } fields[] = {{"Units", 1557, 2}, {"SiteLocation", 865, 4}, {"JumperUsed", 1170, 4}};
+    for (const auto &f : fields)
+        for (int byte = f.codes; byte <= 255; ++byte) {
+            QByteArray b = good;
+            b[f.offset] = static_cast<char>(byte);
+            EXPECT_THROW(ParseSiteFile(b, 1.0, {}), FileError) << f.field << " " << byte;
+        }
 }
 
 TEST(SiteFileBytes, DamagedFilesAreRefused) {
