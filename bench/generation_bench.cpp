@@ -61,10 +61,10 @@ struct BenchSite {
         s.setValue(L1("cboIntervals"), L1("75"));
         s.setValue(L1("cboHoisting"), L1("150"));
 
-        site->Units = 0;
+        site->Units = Units::Feet;
         site->Polarization = L1("Dual");
         site->AntennaCount = 18;
-        site->JumperUsed = 0;
+        site->JumperUsed = JumperUse::TopAndBottom;
         site->AntennaWeatherproofing = L1("Cold Shrink");
         site->TopJumperConnector = L1("NM");
         site->BottomJumperConnector = L1("NM");

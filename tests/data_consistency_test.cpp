@@ -6,6 +6,7 @@
 // The folders are the source folders data/app and data/common.
 #include "common/platform/ini_file.h"
 #include "planner/core/catalog.h"
+#include "planner/core/catalog_columns.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,16 @@ QString S(const char *text) {
 }
 std::string str(const QString &text) {
     return text.toStdString();
+}
+// A HARDWARE.DAT item type as the catalog and the settings write it.
+QString typeText(int type) {
+    return QString::number(type);
+}
+QStringList typeTexts(std::initializer_list<int> types) {
+    QStringList out;
+    for (int t : types)
+        out << typeText(t);
+    return out;
 }
 
 const QString kApp = QDir(S(VEMA_TEST_DATA_APP)).absolutePath() + QLatin1Char('/');
@@ -83,7 +94,8 @@ double num(QStringView text) {
 
 // The frequency window of every band-filtered list: the line covers the whole band.
 bool inBand(const CatalogLine &line, int low, int high) {
-    return num(line.field(0)) <= low && num(line.field(1)) >= high;
+    return num(line.field(CatalogCol::LowFrequency)) <= low &&
+           num(line.field(CatalogCol::HighFrequency)) >= high;
 }
 
 struct Band {
@@ -94,7 +106,8 @@ std::vector<Band> bands() {
     std::vector<Band> out;
     const CatalogLines &freq = data().cat.FreqLines;
     for (int i = 0; i < freq.size(); ++i)
-        out.push_back({freq[i].fieldString(1), freq[i].field(2).toInt(), freq[i].field(3).toInt()});
+        out.push_back({freq[i].fieldString(FreqCol::Name), freq[i].field(FreqCol::LowFrequency).toInt(),
+                       freq[i].field(FreqCol::HighFrequency).toInt()});
     return out;
 }
 
@@ -113,9 +126,9 @@ QString orderNumber(const QString &p, const QString &length, bool metres, const 
 
 // The code a surge arrestor presents to the bottom jumper.
 QString surgeMatingCode(const CatalogLine &line) {
-    if (line.field(8) == u"4")
-        return line.field(5) == u"NM" ? S("NF") : S("DF");
-    const QStringView c = line.field(6);
+    if (line.field(SurgeCol::Mounting) == S(SurgeMountingByCode))
+        return line.field(SurgeCol::Code) == u"NM" ? S("NF") : S("DF");
+    const QStringView c = line.field(SurgeCol::OtherCode);
     if (c == u"NM")
         return S("NF");
     if (c == u"NF")
@@ -130,7 +143,8 @@ QString surgeMatingCode(const CatalogLine &line) {
 QString weatherKit(const QString &size, const QString &letter, int column) {
     const CatalogLines &w = data().cat.WeatherLines;
     for (int i = 0; i < w.size(); ++i)
-        if (w[i].field(0) == size && w[i].field(3) == letter && !w[i].field(column).isEmpty())
+        if (w[i].field(WeatherCol::CableSize) == size && w[i].field(WeatherCol::Letter) == letter &&
+            !w[i].field(column).isEmpty())
             return w[i].fieldString(column);
     return {};
 }
@@ -139,8 +153,9 @@ QStringList hardwareTexts(const QStringList &types, const QString &size = {}) {
     QStringList out;
     const CatalogLines &hw = data().cat.HardwareLines;
     for (int i = 0; i < hw.size(); ++i)
-        if (types.contains(hw[i].fieldString(1)) && (size.isEmpty() || hw[i].field(0) == size))
-            out << hw[i].fieldString(2);
+        if (types.contains(hw[i].fieldString(HardwareCol::Type)) &&
+            (size.isEmpty() || hw[i].field(HardwareCol::CableSize) == size))
+            out << hw[i].fieldString(HardwareCol::Description);
     return out;
 }
 
@@ -163,16 +178,16 @@ QStringList jumpersOutOfStep(const CatalogLines &lom, const CatalogLines &jumper
         const CatalogLine jumper = jumperLom[i];
         std::optional<CatalogLine> last;
         for (int k = 0; k < lom.size(); ++k)
-            if (lom[k].field(2) == jumper.field(2))
+            if (lom[k].field(LomCol::PartNumber) == jumper.field(LomCol::PartNumber))
                 last = lom[k];
         if (!last) {
-            out << jumper.fieldString(2) + S(": not in M_LOM.DAT");
+            out << jumper.fieldString(LomCol::PartNumber) + S(": not in M_LOM.DAT");
             continue;
         }
         for (int col = 0; col < std::max(jumper.fieldCount(), last->fieldCount()); ++col)
             if (last->field(col) != jumper.field(col))
                 out << S("%1: column %2 is \"%3\" in M_LOM.DAT, \"%4\" in JUMPERLOM.DAT")
-                           .arg(jumper.fieldString(2))
+                           .arg(jumper.fieldString(LomCol::PartNumber))
                            .arg(col)
                            .arg(last->fieldString(col), jumper.fieldString(col));
     }
@@ -216,18 +231,58 @@ TEST(DataFiles, EveryLineHasTheColumnsItsReadersUse) {
         QList<int> numeric;  // columns read as numbers
         QList<int> required; // columns that must not be empty
     };
+    // The least number of fields is one past the last column read.
     const Case cases[] = {
-        {&c.FreqLines, 4, {0, 2, 3}, {0, 1, 2, 3}},
-        {&c.AntennaLines, 40, {0, 1, 7, 14}, {2, 4, 7, 14, 18, 37, 38, 39}},
-        {&c.JumperLines, 30, {0, 1, 6, 17, 25, 26, 28, 29}, {2, 4, 5, 7, 8, 9, 10, 11, 19, 20, 21}},
-        {&c.FeederLines, 36, {0, 1, 32, 33}, {2, 4, 5, 29, 30, 31, 35}},
-        {&c.SurgeLines, 11, {0, 1, 9, 10}, {2, 4, 5, 6, 8}},
-        {&c.ConnectorLines, 10, {0, 1, 9}, {2, 4, 5, 7, 8}},
-        {&c.HardwareLines, 7, {6}, {0, 1, 2, 4, 5, 6}},
-        {&c.GroundLines, 9, {3, 4}, {0, 1, 2, 3, 4}},
-        {&c.WeatherLines, 19, {}, {0, 3}},
-        {&c.LomLines, 12, {5}, {2, 4, 5, 7}},
-        {&c.JumperLomLines, 12, {5}, {2, 4, 5, 7}},
+        {&c.FreqLines,
+         FreqCol::HighFrequency + 1,
+         {FreqCol::Id, FreqCol::LowFrequency, FreqCol::HighFrequency},
+         {FreqCol::Id, FreqCol::Name, FreqCol::LowFrequency, FreqCol::HighFrequency}},
+        {&c.AntennaLines,
+         AntennaCol::Polarization + 1,
+         {AntennaCol::LowFrequency, AntennaCol::HighFrequency, AntennaCol::GainDbi, AntennaCol::Vswr},
+         {AntennaCol::PartNumber, AntennaCol::Description, AntennaCol::GainDbi, AntennaCol::Vswr,
+          AntennaCol::InputType, AntennaCol::Connector, AntennaCol::Pattern, AntennaCol::Polarization}},
+        {&c.JumperLines,
+         JumperCol::LossB + 1,
+         {JumperCol::LowFrequency, JumperCol::HighFrequency, JumperCol::CableSize, JumperCol::Vswr,
+          JumperCol::PricePerFoot, JumperCol::PricePerMetre, JumperCol::LossA, JumperCol::LossB},
+         {JumperCol::PartNumber, JumperCol::Description, JumperCol::Type, JumperCol::Flexible,
+          JumperCol::UpperConnectorType, JumperCol::UpperGender, JumperCol::LowerConnectorType,
+          JumperCol::LowerGender, JumperCol::UpperCode, JumperCol::LowerCode, JumperCol::Grade}},
+        {&c.FeederLines,
+         FeederCol::FactoryConnector + 1,
+         {FeederCol::LowFrequency, FeederCol::HighFrequency, FeederCol::LossA, FeederCol::LossB},
+         {FeederCol::PartNumber, FeederCol::Description, FeederCol::CableSize, FeederCol::Vswr100,
+          FeederCol::Vswr200, FeederCol::VswrOver200, FeederCol::FactoryConnector}},
+        {&c.SurgeLines,
+         SurgeCol::Vswr + 1,
+         {SurgeCol::LowFrequency, SurgeCol::HighFrequency, SurgeCol::InsertionLoss, SurgeCol::Vswr},
+         {SurgeCol::PartNumber, SurgeCol::Description, SurgeCol::Code, SurgeCol::OtherCode,
+          SurgeCol::Mounting}},
+        {&c.ConnectorLines,
+         ConnectorCol::InsertionLoss + 1,
+         {ConnectorCol::LowFrequency, ConnectorCol::HighFrequency, ConnectorCol::InsertionLoss},
+         {ConnectorCol::PartNumber, ConnectorCol::Description, ConnectorCol::MatingCode,
+          ConnectorCol::TypeCode, ConnectorCol::CableSize}},
+        {&c.HardwareLines,
+         HardwareCol::PiecesPerUnit + 1,
+         {HardwareCol::PiecesPerUnit},
+         {HardwareCol::CableSize, HardwareCol::Type, HardwareCol::Description, HardwareCol::PartNumberFeet,
+          HardwareCol::PartNumberMetres, HardwareCol::PiecesPerUnit}},
+        {&c.GroundLines,
+         GroundCol::FieldTwoHoleLug + 1,
+         {GroundCol::WireInches, GroundCol::WireMillimetres},
+         {GroundCol::CableSize, GroundCol::KitCode, GroundCol::KitName, GroundCol::WireInches,
+          GroundCol::WireMillimetres}},
+        {&c.WeatherLines, WeatherCol::IntegratedKit + 1, {}, {WeatherCol::CableSize, WeatherCol::Letter}},
+        {&c.LomLines,
+         LomCol::ExtraText2 + 1,
+         {LomCol::ListPrice},
+         {LomCol::PartNumber, LomCol::Description, LomCol::ListPrice, LomCol::Category}},
+        {&c.JumperLomLines,
+         LomCol::ExtraText2 + 1,
+         {LomCol::ListPrice},
+         {LomCol::PartNumber, LomCol::Description, LomCol::ListPrice, LomCol::Category}},
     };
     for (const Case &k : cases) {
         ASSERT_GT(k.lines->size(), 0) << str(k.lines->name());
@@ -243,16 +298,18 @@ TEST(DataFiles, EveryLineHasTheColumnsItsReadersUse) {
     }
     // Whole numbers where the readers convert strictly.
     for (int i = 0; i < c.HardwareLines.size(); ++i)
-        EXPECT_TRUE(isInteger(c.HardwareLines[i].field(6))) << str(c.HardwareLines[i].text());
+        EXPECT_TRUE(isInteger(c.HardwareLines[i].field(HardwareCol::PiecesPerUnit)))
+            << str(c.HardwareLines[i].text());
     for (int i = 0; i < c.GroundLines.size(); ++i)
-        EXPECT_TRUE(isInteger(c.GroundLines[i].field(3)) && isInteger(c.GroundLines[i].field(4)))
+        EXPECT_TRUE(isInteger(c.GroundLines[i].field(GroundCol::WireInches)) &&
+                    isInteger(c.GroundLines[i].field(GroundCol::WireMillimetres)))
             << str(c.GroundLines[i].text());
     // Header lines: the antenna titles, and the other makers' titles in digest order.
     ASSERT_EQ(c.AntennaHeader.size(), 1);
-    EXPECT_EQ(c.AntennaHeader[0].fieldCount(), 40);
+    EXPECT_EQ(c.AntennaHeader[0].fieldCount(), AntennaCol::Polarization + 1);
     ASSERT_EQ(c.AntDbsHeader.size(), 1);
-    EXPECT_EQ(c.AntDbsHeader[0].fieldCount(), 7);
-    EXPECT_EQ(c.AntDbsLines.size(), 1); // no sample rows: the user's own list starts empty
+    EXPECT_EQ(c.AntDbsHeader[0].fieldCount(), 7); // the digest's columns
+    EXPECT_EQ(c.AntDbsLines.size(), 1);           // no sample rows: the user's own list starts empty
 }
 
 TEST(PartCatalogs, EveryPartLineHasTwelvePricedFields) {
@@ -265,20 +322,21 @@ TEST(PartCatalogs, EveryPartLineHasTwelvePricedFields) {
         for (int i = 0; i < lines->size(); ++i) {
             const CatalogLine l = lines->at(i);
             const std::string where = str(lines->name() + S(": ") + l.text());
-            EXPECT_EQ(l.fieldCount(), 12) << where;
-            EXPECT_TRUE(isInteger(l.field(7))) << where;
-            EXPECT_TRUE(isNumber(l.field(5)) && num(l.field(5)) >= 0) << where;
-            const QStringView price = l.field(9);
+            EXPECT_EQ(l.fieldCount(), LomCol::ExtraText2 + 1) << where;
+            EXPECT_TRUE(isInteger(l.field(LomCol::Category))) << where;
+            EXPECT_TRUE(isNumber(l.field(LomCol::ListPrice)) && num(l.field(LomCol::ListPrice)) >= 0)
+                << where;
+            const QStringView price = l.field(LomCol::CustomerPrice);
             EXPECT_TRUE(price.isEmpty() || price == u"x" || isNumber(price)) << where;
-            EXPECT_LE(l.field(4).size(), 200) << where;
-            EXPECT_LE(l.field(10).size(), 75) << where;
-            EXPECT_LE(l.field(11).size(), 75) << where;
-            EXPECT_FALSE(seen.contains(l.fieldString(2))) << "part number twice: " << where;
-            seen.insert(l.fieldString(2));
-            const QString code = l.fieldString(8);
+            EXPECT_LE(l.field(LomCol::Description).size(), 200) << where;
+            EXPECT_LE(l.field(LomCol::ExtraText1).size(), 75) << where;
+            EXPECT_LE(l.field(LomCol::ExtraText2).size(), 75) << where;
+            EXPECT_FALSE(seen.contains(l.fieldString(LomCol::PartNumber))) << "part number twice: " << where;
+            seen.insert(l.fieldString(LomCol::PartNumber));
+            const QString code = l.fieldString(LomCol::CustomerCode);
             customerCodes.insert(code == u"x" || code == u"*" || code.isEmpty() ? code : S("real"));
             customerPrices.insert(price == u"x" || price.isEmpty() ? price.toString() : S("number"));
-            unreadableFrequency = unreadableFrequency || !isNumber(l.field(0));
+            unreadableFrequency = unreadableFrequency || !isNumber(l.field(LomCol::LowFrequency));
         }
     }
     EXPECT_EQ(customerCodes, (QSet<QString>{S("x"), S("*"), S(""), S("real")}));
@@ -304,7 +362,8 @@ TEST(PartCatalogs, OutlineHasAllSixLevelsAndEveryHeadingFindsItsOwnSection) {
         if (level == 0) {
             // A part line, as the browser and the loader both see it.
             EXPECT_FALSE(l.startsWith(QLatin1Char(' '))) << str(l);
-            EXPECT_EQ(l.count(QLatin1Char('|')), 11) << str(l);
+            EXPECT_EQ(l.count(QLatin1Char('|')), LomCol::ExtraText2)
+                << str(l); // one "|" before each column but 0
             ++parts;
             for (auto &s : sectionParts)
                 if (s.second >= 0)
@@ -341,7 +400,9 @@ TEST(PartCatalogs, OutlineHasAllSixLevelsAndEveryHeadingFindsItsOwnSection) {
 
 TEST(CrossReferences, EveryNamedPartIsInItsCatalogWithItsCategory) {
     const Catalogs &c = data().cat;
-    auto isCustomerHardware = [](const CatalogLine &l) { return l.field(1).toInt() >= 28; };
+    auto isCustomerHardware = [](const CatalogLine &l) {
+        return l.field(HardwareCol::Type).toInt() >= HardwareType::CustomerHardware;
+    };
     struct Ref {
         const CatalogLines *source;
         QList<int> columns;
@@ -350,18 +411,43 @@ TEST(CrossReferences, EveryNamedPartIsInItsCatalogWithItsCategory) {
         bool sameDescription; // the pages compare the catalog's description with the part's
     };
     const Ref refs[] = {
-        {&c.AntennaLines, {2}, {1}, {}, true},
-        {&c.AntennaLines, {33, 34, 35, 36}, {2}, {}, false},
-        {&c.AntennaLines, {29}, {11}, {}, false},
-        {&c.AntennaLines, {30, 31, 32}, {10, 13}, {}, false},
-        {&c.FeederLines, {2}, {3}, {}, true},
-        {&c.FeederLines, {35}, {100}, {}, false},
-        {&c.ConnectorLines, {2}, {41, 42}, {}, true},
-        {&c.SurgeLines, {2}, {8}, {}, true},
-        {&c.HardwareLines, {4, 5}, {6}, [&](const CatalogLine &l) { return !isCustomerHardware(l); }, false},
-        {&c.HardwareLines, {4, 5}, {102}, isCustomerHardware, false},
-        {&c.GroundLines, {5, 6, 7, 8}, {5}, {}, false},
-        {&c.WeatherLines, {5, 7, 8, 18}, {12}, {}, false},
+        {&c.AntennaLines, {AntennaCol::PartNumber}, {1}, {}, true},
+        {&c.AntennaLines,
+         {AntennaCol::TiltMount, AntennaCol::NoTiltMount, AntennaCol::TubeMount, AntennaCol::MicroSiteMount},
+         {2},
+         {},
+         false},
+        {&c.AntennaLines, {AntennaCol::TraditionalWeatherproofing}, {11}, {}, false},
+        {&c.AntennaLines,
+         {AntennaCol::ColdShrinkKit500, AntennaCol::ColdShrinkKit625, AntennaCol::ColdShrinkKit875},
+         {10, 13},
+         {},
+         false},
+        {&c.FeederLines, {FeederCol::PartNumber}, {3}, {}, true},
+        {&c.FeederLines, {FeederCol::FactoryConnector}, {100}, {}, false},
+        {&c.ConnectorLines, {ConnectorCol::PartNumber}, {41, 42}, {}, true},
+        {&c.SurgeLines, {SurgeCol::PartNumber}, {8}, {}, true},
+        {&c.HardwareLines,
+         {HardwareCol::PartNumberFeet, HardwareCol::PartNumberMetres},
+         {6},
+         [&](const CatalogLine &l) { return !isCustomerHardware(l); },
+         false},
+        {&c.HardwareLines,
+         {HardwareCol::PartNumberFeet, HardwareCol::PartNumberMetres},
+         {102},
+         isCustomerHardware,
+         false},
+        {&c.GroundLines,
+         {GroundCol::FactoryOneHoleLug, GroundCol::FactoryTwoHoleLug, GroundCol::FieldOneHoleLug,
+          GroundCol::FieldTwoHoleLug},
+         {5},
+         {},
+         false},
+        {&c.WeatherLines,
+         {WeatherCol::KitE, WeatherCol::KitOther, WeatherCol::KitF, WeatherCol::IntegratedKit},
+         {12},
+         {},
+         false},
     };
     for (const Ref &r : refs)
         for (int i = 0; i < r.source->size(); ++i) {
@@ -375,10 +461,12 @@ TEST(CrossReferences, EveryNamedPartIsInItsCatalogWithItsCategory) {
                 const auto part = FindCatalogLine(pn, c.LomLines);
                 ASSERT_TRUE(part) << str(r.source->name()) << " column " << col << ": " << str(pn)
                                   << " not in M_LOM.DAT";
-                EXPECT_TRUE(r.categories.contains(part->field(7).toInt()))
-                    << str(pn) << " has category " << str(part->fieldString(7));
+                EXPECT_TRUE(r.categories.contains(part->field(LomCol::Category).toInt()))
+                    << str(pn) << " has category " << str(part->fieldString(LomCol::Category));
                 if (r.sameDescription) {
-                    EXPECT_EQ(str(part->fieldString(4)), str(line.fieldString(4))) << str(pn);
+                    EXPECT_EQ(str(part->fieldString(LomCol::Description)),
+                              str(line.fieldString(CatalogCol::Description)))
+                        << str(pn);
                 }
             }
         }
@@ -396,21 +484,23 @@ TEST(CrossReferences, EveryNamedPartIsInItsCatalogWithItsCategory) {
     for (const auto &f : fixed) {
         const auto part = FindCatalogLine(S(f.pn), *f.catalog);
         ASSERT_TRUE(part) << f.pn;
-        EXPECT_EQ(part->field(7).toInt(), f.category) << f.pn;
+        EXPECT_EQ(part->field(LomCol::Category).toInt(), f.category) << f.pn;
     }
     // Jumper assemblies: a top assembly has a right-angle index, a bottom one none.
     for (int i = 0; i < c.JumperLines.size(); ++i) {
         const CatalogLine j = c.JumperLines[i];
-        const bool top = !j.field(22).isEmpty();
+        const bool top = !j.field(JumperCol::RightAngle).isEmpty();
         if (top) {
-            EXPECT_TRUE(j.field(22) == u"0" || j.field(22) == u"1") << str(j.text());
-            EXPECT_FALSE(j.field(20) == u"NF" || j.field(20) == u"DF")
+            EXPECT_TRUE(j.field(JumperCol::RightAngle) == u"0" || j.field(JumperCol::RightAngle) == u"1")
+                << str(j.text());
+            EXPECT_FALSE(j.field(JumperCol::LowerCode) == u"NF" || j.field(JumperCol::LowerCode) == u"DF")
                 << "offered as a bottom jumper too: " << str(j.text());
         }
-        const auto part = FindCatalogLine(j.fieldString(2), c.JumperLomLines);
-        ASSERT_TRUE(part) << str(j.fieldString(2)) << " not in JUMPERLOM.DAT";
-        EXPECT_EQ(part->field(7).toInt(), top ? 71 : 72) << str(j.fieldString(2));
-        EXPECT_EQ(str(part->fieldString(4)), str(j.fieldString(4)));
+        const auto part = FindCatalogLine(j.fieldString(JumperCol::PartNumber), c.JumperLomLines);
+        ASSERT_TRUE(part) << str(j.fieldString(JumperCol::PartNumber)) << " not in JUMPERLOM.DAT";
+        EXPECT_EQ(part->field(LomCol::Category).toInt(), top ? 71 : 72)
+            << str(j.fieldString(JumperCol::PartNumber));
+        EXPECT_EQ(str(part->fieldString(LomCol::Description)), str(j.fieldString(JumperCol::Description)));
     }
 }
 
@@ -437,7 +527,7 @@ TEST(CrossReferences, EveryJumperAssemblyIsInM_LomAsInJumperLom) {
         {"a later line with another customer code",
          [](QStringList &l) {
              QStringList fields = SplitFields(l.filter(S("|BJN-B-M|")).first());
-             fields[8] = S("VX-J0001");
+             fields[LomCol::CustomerCode] = S("VX-J0001");
              l << fields.join(QLatin1Char('|'));
          },
          "BJN-B-M: column 8 is \"VX-J0001\""},
@@ -476,9 +566,9 @@ TEST(CrossReferences, StockedAssembliesAndLengthListsGiveOrderableNumbers) {
     bool lengthPriced = false;
     const CatalogLines &jumpers = d.cat.JumperLines;
     for (int i = 0; i < jumpers.size(); ++i) {
-        const QString p = jumpers[i].fieldString(2);
+        const QString p = jumpers[i].fieldString(JumperCol::PartNumber);
         assemblies.insert(p);
-        const bool top = !jumpers[i].field(22).isEmpty();
+        const bool top = !jumpers[i].field(JumperCol::RightAngle).isEmpty();
         const int category = top ? 71 : 72;
         for (const auto &[list, inMetres] :
              {std::pair{&metres, true}, std::pair{top ? &topFeet : &feet, false}})
@@ -488,7 +578,7 @@ TEST(CrossReferences, StockedAssembliesAndLengthListsGiveOrderableNumbers) {
                 const auto part = FindCatalogLine(number, d.cat.JumperLomLines);
                 ASSERT_TRUE(part) << str(number) << " (" << str(p) << ", " << str(length)
                                   << (inMetres ? " m" : " ft") << ")";
-                EXPECT_EQ(part->field(7).toInt(), category) << str(number);
+                EXPECT_EQ(part->field(LomCol::Category).toInt(), category) << str(number);
             }
     }
     EXPECT_TRUE(lengthPriced);
@@ -505,14 +595,16 @@ TEST(CrossReferences, StockedAssembliesAndLengthListsGiveOrderableNumbers) {
 TEST(CrossReferences, EveryCableSizeHasHardwareKitsAndConnectors) {
     const Data &d = data();
     const Catalogs &c = d.cat;
-    const QStringList sizes = columnValues(c.FeederLines, 5);
+    const QStringList sizes = columnValues(c.FeederLines, FeederCol::CableSize);
     ASSERT_EQ(sizes.size(), 9);
 
     // Hardware types listed for a cable size: the attachment sections, the
     // adapters and grips the generators add, and the customer-edition kit.
-    QStringList sized = {S("4"), S("9"), S("16"), S("17"), S("18"), S("28")};
-    for (int t = 10; t <= 15; ++t)
-        sized << QString::number(t);
+    QStringList sized =
+        typeTexts({HardwareType::HoistingGrip, HardwareType::HoistingGripKit, HardwareType::TwoRunAdapter,
+                   HardwareType::FourRunAdapter, HardwareType::SixRunAdapter, HardwareType::CustomerHardware,
+                   HardwareType::ClampA1, HardwareType::ClampA2, HardwareType::ClampA3, HardwareType::ClampB1,
+                   HardwareType::ClampB2, HardwareType::ClampB3});
     for (const char *section : {"StdCableAttach", "CustomCableAttach"})
         for (const QString &mount : d.ini.readSection(S(section)))
             for (const QString &type : d.list(section, mount.toLatin1().constData()))
@@ -522,21 +614,23 @@ TEST(CrossReferences, EveryCableSizeHasHardwareKitsAndConnectors) {
     QStringList bottomCodes = {S("NM"), S("DM"), S("NF"), S("DF")};
     QStringList arrestorCodes; // codes of arrestors the feeder connector sits on
     for (int i = 0; i < c.SurgeLines.size(); ++i) {
-        bottomCodes << c.SurgeLines[i].fieldString(5);
-        if (c.SurgeLines[i].field(2).contains(u"KVRS"))
-            arrestorCodes << c.SurgeLines[i].fieldString(5);
+        bottomCodes << c.SurgeLines[i].fieldString(SurgeCol::Code);
+        if (c.SurgeLines[i].field(SurgeCol::PartNumber).contains(u"KVRS"))
+            arrestorCodes << c.SurgeLines[i].fieldString(SurgeCol::Code);
     }
     for (int i = 0; i < c.JumperLines.size(); ++i)
-        if (c.JumperLines[i].field(22).isEmpty())
-            bottomCodes << c.JumperLines[i].fieldString(19);
+        if (c.JumperLines[i].field(JumperCol::RightAngle).isEmpty())
+            bottomCodes << c.JumperLines[i].fieldString(JumperCol::UpperCode);
     ASSERT_FALSE(arrestorCodes.isEmpty());
     const QStringList kitsWithout = {S("2.25")}; // butyl tape only: the traditional kit is counted
 
     for (const QString &size : sizes) {
         SCOPED_TRACE(str(size));
         for (const QString &type : sized) {
-            const bool hasSizes =
-                type != u"1" && type != u"7" && type != u"8" && type != u"19" && type != u"20";
+            const bool hasSizes = !typeTexts({HardwareType::AdapterKit, HardwareType::PrePunchedKitA,
+                                              HardwareType::PrePunchedKitB, HardwareType::RoundMemberAdapter,
+                                              HardwareType::LegAdapter})
+                                       .contains(type);
             if (hasSizes) {
                 EXPECT_FALSE(hardwareTexts({type}, size).isEmpty()) << "hardware type " << str(type);
             }
@@ -545,16 +639,18 @@ TEST(CrossReferences, EveryCableSizeHasHardwareKitsAndConnectors) {
         QSet<QString> kinds;
         for (int i = 0; i < c.GroundLines.size(); ++i) {
             const CatalogLine g = c.GroundLines[i];
-            if (g.field(0) != size)
+            if (g.field(GroundCol::CableSize) != size)
                 continue;
-            const QString name = g.fieldString(2);
+            const QString name = g.fieldString(GroundCol::KitName);
             const QString code = name.contains(u"PLUS")         ? S("2")
                                  : !name.contains(u"EARTHWELL") ? S("3")
                                                                 : S("1");
-            EXPECT_EQ(g.fieldString(1), code) << str(name);
+            EXPECT_EQ(g.fieldString(GroundCol::KitCode), code) << str(name);
             kinds.insert(code);
-            EXPECT_TRUE(!g.field(5).isEmpty() || !g.field(6).isEmpty() || !g.field(7).isEmpty() ||
-                        !g.field(8).isEmpty());
+            EXPECT_TRUE(!g.field(GroundCol::FactoryOneHoleLug).isEmpty() ||
+                        !g.field(GroundCol::FactoryTwoHoleLug).isEmpty() ||
+                        !g.field(GroundCol::FieldOneHoleLug).isEmpty() ||
+                        !g.field(GroundCol::FieldTwoHoleLug).isEmpty());
         }
         EXPECT_EQ(kinds, (QSet<QString>{S("1"), S("2"), S("3")}));
         // Weatherproofing kits for every jumper connector letter and feeder series.
@@ -563,30 +659,32 @@ TEST(CrossReferences, EveryCableSizeHasHardwareKitsAndConnectors) {
             if (size <= S("0.875"))
                 letters << S("U");
             for (const QString &letter : letters)
-                for (int column : {5, 7, 8})
+                for (int column : {WeatherCol::KitE, WeatherCol::KitOther, WeatherCol::KitF})
                     EXPECT_FALSE(weatherKit(size, letter, column).isEmpty())
                         << str(letter) << " column " << column;
         } else {
-            EXPECT_TRUE(weatherKit(size, S("N"), 7).isEmpty());
+            EXPECT_TRUE(weatherKit(size, S("N"), WeatherCol::KitOther).isEmpty());
         }
         if (size == u"0.875" || size == u"1.25" || size == u"1.625") {
-            EXPECT_FALSE(weatherKit(size, S("I"), 18).isEmpty()) << "integrated arrestor";
+            EXPECT_FALSE(weatherKit(size, S("I"), WeatherCol::IntegratedKit).isEmpty())
+                << "integrated arrestor";
         }
         // Connectors for every code the feeder's ends can meet.
         auto connectors = [&](const QString &code, const char *end) {
             int n = 0;
             for (int i = 0; i < c.ConnectorLines.size(); ++i) {
                 const CatalogLine k = c.ConnectorLines[i];
-                if (k.field(8) != size)
+                if (k.field(ConnectorCol::CableSize) != size)
                     continue;
-                const QString desc = k.fieldString(4).toUpper();
+                const QString desc = k.fieldString(ConnectorCol::Description).toUpper();
+                const bool onArrestor = k.field(ConnectorCol::TypeCode) == S(ArrestorConnectorType);
                 if (*end == 'T')
-                    n += k.field(5) == code && k.field(7) != u"17" && !desc.contains(u"BULKHEAD") &&
-                         !desc.contains(u"PANEL");
+                    n += k.field(ConnectorCol::MatingCode) == code && !onArrestor &&
+                         !desc.contains(u"BULKHEAD") && !desc.contains(u"PANEL");
                 else if (*end == 'B')
-                    n += k.field(5) == code;
+                    n += k.field(ConnectorCol::MatingCode) == code;
                 else
-                    n += k.field(6) == code && k.field(7) == u"17";
+                    n += k.field(ConnectorCol::ArrestorMating) == code && onArrestor;
             }
             return n;
         };
@@ -601,34 +699,39 @@ TEST(CrossReferences, EveryCableSizeHasHardwareKitsAndConnectors) {
     }
     // Sized catalogs use the feeder's size texts, nothing else.
     int kinds20 = 0;
+    static_assert(GroundCol::CableSize == WeatherCol::CableSize);
     for (const CatalogLines *lines : {&c.GroundLines, &c.WeatherLines})
-        for (const QString &s : columnValues(*lines, 0))
+        for (const QString &s : columnValues(*lines, GroundCol::CableSize))
             EXPECT_TRUE(sizes.contains(s)) << str(lines->name()) << " " << str(s);
-    for (const QString &s : columnValues(c.ConnectorLines, 8))
+    for (const QString &s : columnValues(c.ConnectorLines, ConnectorCol::CableSize))
         EXPECT_TRUE(sizes.contains(s)) << "CONNECT.DAT " << str(s);
     for (int i = 0; i < c.HardwareLines.size(); ++i) {
         const CatalogLine h = c.HardwareLines[i];
-        const int type = h.field(1).toInt();
-        if (type == 20) {
-            EXPECT_EQ(h.fieldString(0), QString::number(++kinds20)) << "leg diameter items in order";
-        } else if (sized.contains(h.fieldString(1)) && type != 1 && type != 19) {
-            EXPECT_TRUE(sizes.contains(h.fieldString(0))) << str(h.text());
+        const int type = h.field(HardwareCol::Type).toInt();
+        if (type == HardwareType::LegAdapter) {
+            EXPECT_EQ(h.fieldString(HardwareCol::CableSize), QString::number(++kinds20))
+                << "leg diameter items in order";
+        } else if (sized.contains(h.fieldString(HardwareCol::Type)) && type != HardwareType::AdapterKit &&
+                   type != HardwareType::RoundMemberAdapter) {
+            EXPECT_TRUE(sizes.contains(h.fieldString(HardwareCol::CableSize))) << str(h.text());
         }
         // A part number names one item type, whichever line holds it.
         for (int j = 0; j < i; ++j)
-            for (int col : {4, 5})
-                if (c.HardwareLines[j].field(4) == h.field(col) ||
-                    c.HardwareLines[j].field(5) == h.field(col)) {
-                    EXPECT_EQ(c.HardwareLines[j].field(1).toString(), h.field(1).toString())
+            for (int col : {HardwareCol::PartNumberFeet, HardwareCol::PartNumberMetres})
+                if (c.HardwareLines[j].field(HardwareCol::PartNumberFeet) == h.field(col) ||
+                    c.HardwareLines[j].field(HardwareCol::PartNumberMetres) == h.field(col)) {
+                    EXPECT_EQ(c.HardwareLines[j].field(HardwareCol::Type).toString(),
+                              h.field(HardwareCol::Type).toString())
                         << str(h.fieldString(col));
                 }
     }
     EXPECT_EQ(kinds20, 5);
-    // Adapter kits: size "0" is the angle adapter (code 100), size "1" the round one (101, 102).
+    // Adapter kits: size "0" is the angle adapter (AdapterKitSize0), size "1" the round one
+    // (AdapterKitSize1, AdapterKitUncounted).
     QStringList adapterSizes;
     for (int i = 0; i < c.HardwareLines.size(); ++i)
-        if (c.HardwareLines[i].field(1) == u"1")
-            adapterSizes << c.HardwareLines[i].fieldString(0);
+        if (c.HardwareLines[i].field(HardwareCol::Type) == typeText(HardwareType::AdapterKit))
+            adapterSizes << c.HardwareLines[i].fieldString(HardwareCol::CableSize);
     EXPECT_EQ(adapterSizes, (QStringList{S("0"), S("1")}));
 }
 
@@ -639,23 +742,26 @@ TEST(Settings, DefaultsAreItemsOfTheListsTheyPreselect) {
     QStringList attachTypes = d.list("StdCableAttach", mount.toLatin1().constData());
     QStringList groundKit, wireLengths;
     for (int i = 0; i < c.GroundLines.size(); ++i) {
-        groundKit << c.GroundLines[i].fieldString(2);
-        if (c.GroundLines[i].field(2) == d.def("TypeGround"))
-            wireLengths << c.GroundLines[i].fieldString(3);
+        groundKit << c.GroundLines[i].fieldString(GroundCol::KitName);
+        if (c.GroundLines[i].field(GroundCol::KitName) == d.def("TypeGround"))
+            wireLengths << c.GroundLines[i].fieldString(GroundCol::WireInches);
     }
     // The surge list of the default bottom jumper in the default band.
     QStringList surge = {S("None")};
     const CatalogLine band = c.FreqLines[d.def("Frequency").toInt() - 1];
-    const int low = band.field(2).toInt(), high = band.field(3).toInt();
+    const int low = band.field(FreqCol::LowFrequency).toInt(),
+              high = band.field(FreqCol::HighFrequency).toInt();
     for (int i = 0; i < c.JumperLines.size(); ++i) {
         const CatalogLine j = c.JumperLines[i];
-        if (!inBand(j, low, high) || !j.field(22).isEmpty() || j.field(20) != d.def("RadioConnect") ||
-            j.field(21) != d.def("BottomJumperGradeIdx") ||
-            j.field(7) != (d.def("BottomConnectAttachIdx") == u"1" ? u"Y" : u"N"))
+        if (!inBand(j, low, high) || !j.field(JumperCol::RightAngle).isEmpty() ||
+            j.field(JumperCol::LowerCode) != d.def("RadioConnect") ||
+            j.field(JumperCol::Grade) != d.def("BottomJumperGradeIdx") ||
+            j.field(JumperCol::Flexible) != (d.def("BottomConnectAttachIdx") == u"1" ? u"Y" : u"N"))
             continue;
         for (int k = 0; k < c.SurgeLines.size(); ++k)
-            if (inBand(c.SurgeLines[k], low, high) && surgeMatingCode(c.SurgeLines[k]) == j.field(19))
-                surge << c.SurgeLines[k].fieldString(4);
+            if (inBand(c.SurgeLines[k], low, high) &&
+                surgeMatingCode(c.SurgeLines[k]) == j.field(JumperCol::UpperCode))
+                surge << c.SurgeLines[k].fieldString(SurgeCol::Description);
         break; // the page shows the first assembly
     }
     const QStringList none = {S("None")};
@@ -686,9 +792,12 @@ TEST(Settings, DefaultsAreItemsOfTheListsTheyPreselect) {
         {"TypeMount", d.list("TowerMountType", "VStdMounts")},
         {"CableAttach", hardwareTexts(attachTypes)},
         {"HardwareKit",
-         none + hardwareTexts({S("1"), S("7"), S("8"), S("16"), S("17"), S("18"), S("19"), S("20")})},
-        {"AngleAdapter", none + hardwareTexts({S("1")})},
-        {"Hoisting", hardwareTexts({S("4"), S("9")})},
+         none + hardwareTexts(typeTexts({HardwareType::AdapterKit, HardwareType::PrePunchedKitA,
+                                         HardwareType::PrePunchedKitB, HardwareType::TwoRunAdapter,
+                                         HardwareType::FourRunAdapter, HardwareType::SixRunAdapter,
+                                         HardwareType::RoundMemberAdapter, HardwareType::LegAdapter}))},
+        {"AngleAdapter", none + hardwareTexts(typeTexts({HardwareType::AdapterKit}))},
+        {"Hoisting", hardwareTexts(typeTexts({HardwareType::HoistingGrip, HardwareType::HoistingGripKit}))},
         {"TypeGround", groundKit},
         {"LugAttach",
          {S("Factory One Hole Lug"), S("Factory Two Hole Lug"), S("Field One Hole Lug"),
@@ -696,8 +805,9 @@ TEST(Settings, DefaultsAreItemsOfTheListsTheyPreselect) {
         {"NumLugHoles", {S("1"), S("2")}},
         {"GroundWireLgth", wireLengths},
         {"WeatherproofingIH", {S("Cold Shrink Kit"), S("Traditional Kit (Butyl Tape)")}},
-        {"CableBoot", none + hardwareTexts({S("23"), S("24")})},
-        {"EntrancePlate", none + hardwareTexts({S("25"), S("26")})},
+        {"CableBoot", none + hardwareTexts(typeTexts({HardwareType::CableBootA, HardwareType::CableBootB}))},
+        {"EntrancePlate",
+         none + hardwareTexts(typeTexts({HardwareType::EntrancePlateA, HardwareType::EntrancePlateB}))},
     };
     for (const auto &k : cases) {
         ASSERT_TRUE(d.ini.valueExists(S("DefSettings"), S(k.key))) << k.key;
@@ -740,7 +850,7 @@ TEST(Settings, EveryMountHasAttachmentsWhoseHardwareExistsAndAPicture) {
     const Data &d = data();
     QSet<QString> hardwareTypes;
     for (int i = 0; i < d.cat.HardwareLines.size(); ++i)
-        hardwareTypes.insert(d.cat.HardwareLines[i].fieldString(1));
+        hardwareTypes.insert(d.cat.HardwareLines[i].fieldString(HardwareCol::Type));
     const struct {
         const char *key, *attach;
     } lists[] = {{"VStdMounts", "StdCableAttach"},
@@ -762,7 +872,7 @@ TEST(Settings, EveryMountHasAttachmentsWhoseHardwareExistsAndAPicture) {
         }
     EXPECT_TRUE(d.list("TowerMountType", "VStdMounts").contains(S("Both")));
     EXPECT_TRUE(d.list("ParapetMountType", "VStdMounts").contains(S("Round/Leg Mount")));
-    for (const QString &kit : columnValues(d.cat.GroundLines, 2) +
+    for (const QString &kit : columnValues(d.cat.GroundLines, GroundCol::KitName) +
                                   QStringList{S("Cold Shrink Kit"), S("Traditional Kit (Butyl Tape)")})
         EXPECT_TRUE(d.ini.valueExists(S("Graphics"), kit)) << str(kit);
 }
@@ -777,12 +887,12 @@ TEST(Walkthrough, EveryBandOffersEveryChoice) {
     } captions[] = {{806, 866}, {824, 896}, {890, 960},   {901, 902},
                     {928, 944}, {901, 944}, {1710, 1880}, {1850, 1990}};
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(c.FreqLines[i].field(0).toInt(), i + 1);
+        EXPECT_EQ(c.FreqLines[i].field(FreqCol::Id).toInt(), i + 1);
         EXPECT_EQ(all[i].low, captions[i].low);
         EXPECT_EQ(all[i].high, captions[i].high);
     }
     const int polarizations = static_cast<int>(d.list("Polarization", "Sector").size());
-    const QStringList sizes = columnValues(c.FeederLines, 5);
+    const QStringList sizes = columnValues(c.FeederLines, FeederCol::CableSize);
     for (const Band &b : all) {
         SCOPED_TRACE(str(b.name) + " " + std::to_string(b.low));
         const bool uhf = b.low < 800;
@@ -797,8 +907,9 @@ TEST(Walkthrough, EveryBandOffersEveryChoice) {
                 for (int pol = 0; pol < polarizations; ++pol)
                     EXPECT_GT(count(c.AntennaLines,
                                     [&](const CatalogLine &a) {
-                                        return a.field(37).toInt() == conn &&
-                                               a.field(38).toInt() == pattern && a.field(39).toInt() == pol;
+                                        return a.field(AntennaCol::Connector).toInt() == conn &&
+                                               a.field(AntennaCol::Pattern).toInt() == pattern &&
+                                               a.field(AntennaCol::Polarization).toInt() == pol;
                                     }),
                               0)
                         << "antenna " << conn << "/" << pattern << "/" << pol;
@@ -810,8 +921,10 @@ TEST(Walkthrough, EveryBandOffersEveryChoice) {
                     for (const char *ra : {"0", "1"})
                         EXPECT_GT(count(c.JumperLines,
                                         [&](const CatalogLine &j) {
-                                            return j.field(19) == S(code) && j.field(21).toInt() == grade &&
-                                                   j.field(7) == S(flex) && j.field(22) == S(ra);
+                                            return j.field(JumperCol::UpperCode) == S(code) &&
+                                                   j.field(JumperCol::Grade).toInt() == grade &&
+                                                   j.field(JumperCol::Flexible) == S(flex) &&
+                                                   j.field(JumperCol::RightAngle) == S(ra);
                                         }),
                                   0)
                             << "top jumper " << code << " grade " << grade << " " << flex << " " << ra;
@@ -821,42 +934,53 @@ TEST(Walkthrough, EveryBandOffersEveryChoice) {
                 for (const char *flex : {"N", "Y"})
                     EXPECT_GT(count(c.JumperLines,
                                     [&](const CatalogLine &j) {
-                                        return j.field(22).isEmpty() && j.field(20) == S(radio) &&
-                                               j.field(21).toInt() == grade && j.field(7) == S(flex);
+                                        return j.field(JumperCol::RightAngle).isEmpty() &&
+                                               j.field(JumperCol::LowerCode) == S(radio) &&
+                                               j.field(JumperCol::Grade).toInt() == grade &&
+                                               j.field(JumperCol::Flexible) == S(flex);
                                     }),
                               0)
                         << "bottom jumper " << radio << " grade " << grade << " " << flex;
         for (const QString &size : sizes)
-            EXPECT_GT(count(c.FeederLines, [&](const CatalogLine &f) { return f.field(5) == size; }), 0)
+            EXPECT_GT(count(c.FeederLines,
+                            [&](const CatalogLine &f) { return f.field(FeederCol::CableSize) == size; }),
+                      0)
                 << "feeder " << str(size);
         // An arrestor for every bottom assembly's upper end ("None" is always offered as well).
         for (int i = 0; i < c.JumperLines.size(); ++i) {
             const CatalogLine j = c.JumperLines[i];
-            if (j.field(22).isEmpty() && inBand(j, b.low, b.high)) {
+            if (j.field(JumperCol::RightAngle).isEmpty() && inBand(j, b.low, b.high)) {
                 EXPECT_GT(count(c.SurgeLines,
-                                [&](const CatalogLine &s) { return surgeMatingCode(s) == j.field(19); }),
+                                [&](const CatalogLine &s) {
+                                    return surgeMatingCode(s) == j.field(JumperCol::UpperCode);
+                                }),
                           0)
-                    << "arrestor for " << str(j.fieldString(2));
+                    << "arrestor for " << str(j.fieldString(JumperCol::PartNumber));
             }
         }
     }
     // Antenna rules: UHF connectors only below 800 MHz, a mount for every antenna.
     for (int i = 0; i < c.AntennaLines.size(); ++i) {
         const CatalogLine a = c.AntennaLines[i];
-        const QString pn = a.fieldString(2);
-        EXPECT_TRUE(a.field(37) == u"0" || a.field(37) == u"1" ||
-                    (a.field(37) == u"2" && num(a.field(1)) < 800))
+        const QString pn = a.fieldString(AntennaCol::PartNumber);
+        const QStringView connector = a.field(AntennaCol::Connector);
+        EXPECT_TRUE(connector == u"0" || connector == u"1" ||
+                    (connector == u"2" && num(a.field(AntennaCol::HighFrequency)) < 800))
             << str(pn);
-        EXPECT_TRUE(a.field(38) == u"0" || a.field(38) == u"1") << str(pn);
-        EXPECT_LT(a.field(39).toInt(), polarizations) << str(pn);
+        EXPECT_TRUE(a.field(AntennaCol::Pattern) == u"0" || a.field(AntennaCol::Pattern) == u"1") << str(pn);
+        EXPECT_LT(a.field(AntennaCol::Polarization).toInt(), polarizations) << str(pn);
         const qsizetype m = pn.indexOf(QLatin1Char('M'));
         const bool builtIn = m >= 6;
-        const bool mounts = !a.field(33).isEmpty() || !a.field(34).isEmpty() || !a.field(35).isEmpty() ||
-                            !a.field(36).isEmpty();
+        const bool mounts =
+            !a.field(AntennaCol::TiltMount).isEmpty() || !a.field(AntennaCol::NoTiltMount).isEmpty() ||
+            !a.field(AntennaCol::TubeMount).isEmpty() || !a.field(AntennaCol::MicroSiteMount).isEmpty();
         EXPECT_NE(builtIn, mounts) << str(pn) << ": a built-in mount or a mount column";
-        EXPECT_TRUE(!a.field(29).isEmpty() || !a.field(30).isEmpty()) << str(pn) << ": weatherproofing";
-        if (a.field(8).isEmpty()) {
-            EXPECT_TRUE(isInteger(a.field(7))) << str(pn) << ": dBd is derived from a whole dBi";
+        EXPECT_TRUE(!a.field(AntennaCol::TraditionalWeatherproofing).isEmpty() ||
+                    !a.field(AntennaCol::ColdShrinkKit500).isEmpty())
+            << str(pn) << ": weatherproofing";
+        if (a.field(AntennaCol::GainDbd).isEmpty()) {
+            EXPECT_TRUE(isInteger(a.field(AntennaCol::GainDbi)))
+                << str(pn) << ": dBd is derived from a whole dBi";
         }
     }
 }
@@ -878,24 +1002,26 @@ TEST(Electrical, FiguresArePhysicallyPlausible) {
     for (const auto &f : feeders) {
         const auto line = FindCatalogLine(S(f.pn), c.FeederLines);
         ASSERT_TRUE(line) << f.pn;
-        EXPECT_NEAR(loss(*line, 32, 33, 850), f.at850, 0.01) << f.pn;
-        EXPECT_NEAR(loss(*line, 32, 33, 1900), f.at1900, 0.01) << f.pn;
-        const double price = num(FindCatalogLine(S(f.pn), c.LomLines)->field(5));
+        EXPECT_NEAR(loss(*line, FeederCol::LossA, FeederCol::LossB, 850), f.at850, 0.01) << f.pn;
+        EXPECT_NEAR(loss(*line, FeederCol::LossA, FeederCol::LossB, 1900), f.at1900, 0.01) << f.pn;
+        const double price = num(FindCatalogLine(S(f.pn), c.LomLines)->field(LomCol::ListPrice));
         EXPECT_GT(price, lastPrice) << f.pn << ": price per foot grows with size";
         lastPrice = price;
     }
     for (int i = 0; i < c.FeederLines.size(); ++i) {
         const CatalogLine f = c.FeederLines[i];
-        if (f.field(29) == u"N/A")
+        if (f.field(FeederCol::Vswr100) == u"N/A")
             continue;
-        EXPECT_TRUE(num(f.field(29)) <= num(f.field(30)) && num(f.field(30)) <= num(f.field(31)))
-            << str(f.fieldString(2));
-        EXPECT_TRUE(num(f.field(29)) >= 1.0 && num(f.field(31)) <= 1.5) << str(f.fieldString(2));
+        const double vswr100 = num(f.field(FeederCol::Vswr100)), vswr200 = num(f.field(FeederCol::Vswr200)),
+                     vswrOver200 = num(f.field(FeederCol::VswrOver200));
+        EXPECT_TRUE(vswr100 <= vswr200 && vswr200 <= vswrOver200)
+            << str(f.fieldString(FeederCol::PartNumber));
+        EXPECT_TRUE(vswr100 >= 1.0 && vswrOver200 <= 1.5) << str(f.fieldString(FeederCol::PartNumber));
     }
     const auto superflex = FindCatalogLine(S("TJN-A-"), c.JumperLines);
     ASSERT_TRUE(superflex);
-    EXPECT_NEAR(loss(*superflex, 28, 29, 850), 3.5, 0.05);
-    EXPECT_NEAR(loss(*superflex, 28, 29, 1900), 5.5, 0.05);
+    EXPECT_NEAR(loss(*superflex, JumperCol::LossA, JumperCol::LossB, 850), 3.5, 0.05);
+    EXPECT_NEAR(loss(*superflex, JumperCol::LossA, JumperCol::LossB, 1900), 5.5, 0.05);
 
     struct Range {
         const CatalogLines *lines;
@@ -904,26 +1030,30 @@ TEST(Electrical, FiguresArePhysicallyPlausible) {
         const char *what;
     };
     const Range ranges[] = {
-        {&c.ConnectorLines, 9, 0.02, 0.10, "connector loss"}, {&c.SurgeLines, 9, 0.1, 0.2, "arrestor loss"},
-        {&c.SurgeLines, 10, 1.0, 1.2, "arrestor VSWR"},       {&c.AntennaLines, 14, 1.3, 1.5, "antenna VSWR"},
-        {&c.JumperLines, 17, 1.05, 1.3, "jumper VSWR"},
+        {&c.ConnectorLines, ConnectorCol::InsertionLoss, 0.02, 0.10, "connector loss"},
+        {&c.SurgeLines, SurgeCol::InsertionLoss, 0.1, 0.2, "arrestor loss"},
+        {&c.SurgeLines, SurgeCol::Vswr, 1.0, 1.2, "arrestor VSWR"},
+        {&c.AntennaLines, AntennaCol::Vswr, 1.3, 1.5, "antenna VSWR"},
+        {&c.JumperLines, JumperCol::Vswr, 1.05, 1.3, "jumper VSWR"},
     };
     for (const Range &r : ranges)
         for (int i = 0; i < r.lines->size(); ++i)
             EXPECT_TRUE(num(r.lines->at(i).field(r.column)) >= r.low &&
                         num(r.lines->at(i).field(r.column)) <= r.high)
-                << r.what << ": " << str(r.lines->at(i).fieldString(2));
+                << r.what << ": " << str(r.lines->at(i).fieldString(CatalogCol::PartNumber));
     for (int i = 0; i < c.AntennaLines.size(); ++i) {
         const CatalogLine a = c.AntennaLines[i];
-        const double dbi = num(a.field(7));
-        const bool omni = a.field(38) == u"0";
-        EXPECT_TRUE(omni ? dbi >= 6 && dbi <= 11 : dbi >= 12.5 && dbi <= 18.5) << str(a.fieldString(2));
-        const double price = num(FindCatalogLine(a.fieldString(2), c.LomLines)->field(5));
-        EXPECT_TRUE(price >= 200 && price <= 2500) << str(a.fieldString(2));
+        const QString pn = a.fieldString(AntennaCol::PartNumber);
+        const double dbi = num(a.field(AntennaCol::GainDbi));
+        const bool omni = a.field(AntennaCol::Pattern) == u"0";
+        EXPECT_TRUE(omni ? dbi >= 6 && dbi <= 11 : dbi >= 12.5 && dbi <= 18.5) << str(pn);
+        const double price = num(FindCatalogLine(pn, c.LomLines)->field(LomCol::ListPrice));
+        EXPECT_TRUE(price >= 200 && price <= 2500) << str(pn);
     }
     for (int i = 0; i < c.ConnectorLines.size(); ++i) {
-        const double price = num(FindCatalogLine(c.ConnectorLines[i].fieldString(2), c.LomLines)->field(5));
-        EXPECT_TRUE(price >= 10 && price <= 200) << str(c.ConnectorLines[i].fieldString(2));
+        const QString pn = c.ConnectorLines[i].fieldString(ConnectorCol::PartNumber);
+        const double price = num(FindCatalogLine(pn, c.LomLines)->field(LomCol::ListPrice));
+        EXPECT_TRUE(price >= 10 && price <= 200) << str(pn);
     }
 }
 
@@ -975,8 +1105,8 @@ TEST(Pictures, EveryPictureNamedIsAGifInTheGifFolder) {
         S("PARAPET.GIF"),
     };
     for (int i = 0; i < d.cat.HardwareLines.size(); ++i)
-        if (!d.cat.HardwareLines[i].field(3).isEmpty())
-            named << d.cat.HardwareLines[i].fieldString(3);
+        if (!d.cat.HardwareLines[i].field(HardwareCol::Picture).isEmpty())
+            named << d.cat.HardwareLines[i].fieldString(HardwareCol::Picture);
     for (const QString &key : d.ini.readSection(S("Graphics")))
         named << d.ini.readString(S("Graphics"), key);
     QSet<QString> used;
@@ -1030,7 +1160,7 @@ TEST(DiscountFile, ReadsBackWithACategoryForEveryDiscountClass) {
     QSet<QString> classes;
     for (const CatalogLines *lines : {&data().cat.LomLines, &data().cat.JumperLomLines})
         for (int i = 0; i < lines->size(); ++i)
-            classes.insert(lines->at(i).fieldString(6));
+            classes.insert(lines->at(i).fieldString(LomCol::DiscountClass));
     bool onlyCaseInsensitive = false;
     for (const QString &cls : classes) {
         if (cls == u"NET")

@@ -88,17 +88,18 @@ const QString NewPlaceholder = QStringLiteral("New");
 const QString TwsFilter = QStringLiteral("VEMA Files|*.tws");
 const QString NoDesign = QStringLiteral("No file has been loaded or created");
 
-QString stateText(int code) {
-    switch (code) {
-    case 1:
+QString stateText(FileState state) {
+    switch (state) {
+    case FileState::Browse:
         return QStringLiteral("Browse");
-    case 2:
+    case FileState::Edit:
         return QStringLiteral("Edit");
-    case 3:
+    case FileState::Insert:
         return QStringLiteral("Insert");
-    default:
-        return QStringLiteral("Inactive");
+    case FileState::Inactive:
+        break;
     }
+    return QStringLiteral("Inactive");
 }
 
 // A real design file name: neither empty nor the placeholder of an unsaved design.
@@ -393,7 +394,7 @@ void TfrmMain::FormCreate() {
                                                                : QString()));
 
     editState_ = 0;
-    SetFileState(0);
+    SetFileState(FileState::Inactive);
     // The status shows the units a new design gets, as the units items are marked.
     SetUnits(vema::UserSettings ? vema::UserSettings->Units : site_->Units);
     SetMode(site_->QuikQuote);
@@ -491,17 +492,19 @@ void TfrmMain::RunStartDialog() {
 
 // --- Status and buttons ----------------------------------------------------------------
 
-void TfrmMain::SetFileState(int code) {
-    site_->FileState = static_cast<std::uint8_t>(code);
-    pnlState->setText(stateText(code));
+void TfrmMain::SetFileState(FileState state) {
+    site_->FileState = state;
+    pnlState->setText(stateText(state));
     QPalette pal = pnlUnits->palette();
-    pal.setColor(QPalette::WindowText, code != 0 ? QColor(0, 0, 128) : QColor(128, 128, 128));
+    pal.setColor(QPalette::WindowText,
+                 state != FileState::Inactive ? QColor(0, 0, 128) : QColor(128, 128, 128));
     pnlUnits->setPalette(pal);
 }
 
-void TfrmMain::SetUnits(int units) {
-    site_->Units = static_cast<std::uint8_t>(units);
-    pnlUnits->setText(units == 1 ? QStringLiteral("Units: Metres") : QStringLiteral("Units: Feet"));
+void TfrmMain::SetUnits(Units units) {
+    site_->Units = units;
+    pnlUnits->setText(units == Units::Metres ? QStringLiteral("Units: Metres")
+                                             : QStringLiteral("Units: Feet"));
 }
 
 void TfrmMain::SetMode(bool quikQuote) {
@@ -517,9 +520,9 @@ void TfrmMain::DesignButtons(bool on) {
     for (auto &[button, page] : pageButtons_) {
         bool enabled = on && wizard::FindPageClass(page) != nullptr;
         if (button == sbTopJumper)
-            enabled = enabled && (site_->JumperUsed == 0 || site_->JumperUsed == 2);
+            enabled = enabled && HasTopJumper(site_->JumperUsed);
         if (button == sbBottomJumper)
-            enabled = enabled && (site_->JumperUsed == 0 || site_->JumperUsed == 1);
+            enabled = enabled && HasBottomJumper(site_->JumperUsed);
         button->setEnabled(enabled);
     }
     miSave->setEnabled(on);
@@ -624,13 +627,13 @@ void TfrmMain::NewDesign(bool askFirst) {
     // there is no design (as after a cancelled wizard), so nothing asks to
     // save it and the status does not show the state of the design it replaced.
     if (!chosen || !site_->SetDiscountFile(file)) {
-        SetFileState(0);
+        SetFileState(FileState::Inactive);
         editState_ = 0;
         RefreshDiscountPanel();
         return;
     }
     SetUnits(vema::UserSettings ? vema::UserSettings->Units : site_->Units);
-    SetFileState(3);
+    SetFileState(FileState::Insert);
     editState_ = 3;
     if (site_->QuikQuote) {
         tbLOM->setEnabled(static_cast<bool>(windows_.listOfMaterials));
@@ -654,12 +657,12 @@ void TfrmMain::FullWizard() {
     const int result = wizard->exec();
     if (result == wizard::mrOk) {
         site_->FileName = NewPlaceholder;
-        SetFileState(1);
+        SetFileState(FileState::Browse);
         DesignButtons(true);
         OpenListOfMaterials();
     } else {
         site_->ClearDesign();
-        SetFileState(0);
+        SetFileState(FileState::Inactive);
     }
 }
 
@@ -669,7 +672,7 @@ void TfrmMain::PageEdit(PageId page) {
     const wizard::PageClass *cls = wizard::FindPageClass(page);
     if (!cls)
         return;
-    const std::uint8_t remembered = site_->FileState;
+    const FileState remembered = site_->FileState;
     {
         ShowGaugeLabel(QStringLiteral("Writing Temp File..."));
         HourGlass hourglass;
@@ -689,11 +692,11 @@ void TfrmMain::PageEdit(PageId page) {
     const CurrentWizard current(wizard.get());
     wizard->AddPage(cls);
     wizard->StartPage(cls);
-    SetFileState(2);
+    SetFileState(FileState::Edit);
     editState_ = 2;
     site_->FrequencyChanged = false;
     if (wizard->exec() == wizard::mrOk) {
-        SetFileState(1);
+        SetFileState(FileState::Browse);
         return;
     }
     ShowGaugeLabel(QStringLiteral("Restoring File..."));
@@ -706,7 +709,7 @@ void TfrmMain::PageEdit(PageId page) {
         RestoreFromTemp(*site_);
     } catch (...) {
         // The design could not be put back: it stays marked as changed.
-        SetFileState(2);
+        SetFileState(FileState::Edit);
         editState_ = 2;
         hourglass.release();
         throw;
@@ -724,7 +727,7 @@ void TfrmMain::OpenDesign() {
     // A new design is offered the Save As dialog first; a changed one the
     // close query. Cancelling either keeps the design and opens nothing.
     if (editState_ == 3 || site_->FileName == NewPlaceholder) {
-        if (site_->FileState != 0 && !SaveAs())
+        if (site_->FileState != FileState::Inactive && !SaveAs())
             return;
     } else if (!CloseQuery()) {
         return;
@@ -767,7 +770,7 @@ void TfrmMain::OpenDesign() {
         site_->ClearDesign();
         site_->FileName.clear();
         site_->TempFile.clear();
-        SetFileState(0);
+        SetFileState(FileState::Inactive);
         // No design is left to save.
         editState_ = 0;
         DesignButtons(false);
@@ -780,7 +783,7 @@ void TfrmMain::OpenDesign() {
 }
 
 void TfrmMain::AfterLoading() {
-    SetFileState(1);
+    SetFileState(FileState::Browse);
     editState_ = 1;
     TDiscounts *table = vema::DiscountTable;
     if (table && site_->DiscountFile != table->FileName()) {
@@ -796,9 +799,9 @@ void TfrmMain::AfterLoading() {
 }
 
 void TfrmMain::MarkDesignChanged() {
-    if (site_->FileState == 0 || editState_ == 3)
+    if (site_->FileState == FileState::Inactive || editState_ == 3)
         return;
-    SetFileState(2);
+    SetFileState(FileState::Edit);
     editState_ = 2;
 }
 
@@ -810,7 +813,7 @@ void TfrmMain::miSaveClick() {
         TfrmMain *w;
         ~Hide() { w->HideGaugeLabel(); }
     } hide{this};
-    if (site_->FileState == 0)
+    if (site_->FileState == FileState::Inactive)
         throw vema::Error(NoDesign);
     if (editState_ != 3 && isRealFileName(site_->FileName)) {
         const Answer a = prompt().message(MsgKind::Confirmation, QStringLiteral("Overwrite existing file?"),
@@ -837,7 +840,7 @@ void TfrmMain::miSaveAsClick() {
 }
 
 bool TfrmMain::SaveAs() {
-    if (site_->FileState == 0)
+    if (site_->FileState == FileState::Inactive)
         throw vema::Error(NoDesign);
     platform::FileDialogOptions o;
     o.filter = TwsFilter;
@@ -878,7 +881,7 @@ bool TfrmMain::CloseQuery() {
     if (editState_ != 2 && editState_ != 3)
         return true;
     // With no design (a cancelled new design) there is nothing to save.
-    if (site_->FileState == 0)
+    if (site_->FileState == FileState::Inactive)
         return true;
     const Answer a = prompt().message(MsgKind::Confirmation, QStringLiteral("Save changes to file?"),
                                       Buttons::YesNoCancel, QStringLiteral("VEMA"));
@@ -936,21 +939,21 @@ void TfrmMain::miQuikQuoteClick() {
     RireRovirLock();
 }
 
-void TfrmMain::MarkUnits(int units) {
+void TfrmMain::MarkUnits(Units units) {
     markedUnits_ = units;
-    miFeet->setChecked(units == 0);
-    miMetres->setChecked(units == 1);
+    miFeet->setChecked(units == Units::Feet);
+    miMetres->setChecked(units == Units::Metres);
 }
 
 void TfrmMain::miFeetClick() {
-    ChangeUnits(0);
+    ChangeUnits(Units::Feet);
 }
 
 void TfrmMain::miMetresClick() {
-    ChangeUnits(1);
+    ChangeUnits(Units::Metres);
 }
 
-void TfrmMain::ChangeUnits(int units) {
+void TfrmMain::ChangeUnits(Units units) {
     // The items' marks follow the units in use, not the click.
     MarkUnits(markedUnits_);
     if (units == markedUnits_)
@@ -961,10 +964,10 @@ void TfrmMain::ChangeUnits(int units) {
     if (!CloseQuery())
         return;
     SetUnits(units);
-    vema::MetricUnits = units == 1;
+    vema::MetricUnits = units == Units::Metres;
     MarkUnits(units);
     if (vema::UserSettings)
-        vema::UserSettings->Units = static_cast<std::uint8_t>(units);
+        vema::UserSettings->Units = units;
     NewDesign(false);
     if (site_->QuikQuote)
         RireRovirLock();
@@ -1038,7 +1041,7 @@ void TfrmMain::tbLOMClick() {
             windows_.listOfMaterials(this, *site_);
     }
     SetFileState(site_->FileState);
-    if (!site_->QuikQuote && (site_->FileState == 2 || site_->FileState == 3))
+    if (!site_->QuikQuote && (site_->FileState == FileState::Edit || site_->FileState == FileState::Insert))
         DesignButtons(true);
 }
 

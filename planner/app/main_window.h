@@ -11,6 +11,7 @@
 // FileState is shown in the status bar; EditState decides whether to ask
 // about saving.
 #include "planner/app/planner_windows.h"
+#include "planner/core/codes.h"
 #include "planner/core/command_line.h"
 #include "planner/wizard/forms/page_class.h"
 
@@ -52,8 +53,8 @@ public:
     void SetShowStartDialog(bool show) { showStartDialog_ = show; }
 
     // --- Operations used elsewhere ---------------------------------------------
-    void SetFileState(int code);
-    void SetUnits(int units);
+    void SetFileState(FileState state);
+    void SetUnits(Units units);
     void SetMode(bool quikQuote);
     void DesignButtons(bool on);
     void RireRovirLock();
@@ -129,8 +130,8 @@ private:
     bool NewDesignAvailable(bool quikQuote) const;
     void UpdateCommandAvailability();
     void RememberTempCopy();
-    void MarkUnits(int units);
-    void ChangeUnits(int units);
+    void MarkUnits(Units units);
+    void ChangeUnits(Units units);
     void ShowGaugeLabel(const QString &text);
     void HideGaugeLabel();
 
@@ -140,7 +141,7 @@ private:
     CommandLine commandLine_;
     int editState_ = 0;
     bool designOn_ = false;
-    int markedUnits_ = 0;
+    Units markedUnits_ = Units::Feet;
     bool showStartDialog_ = true;
     bool shown_ = false;
     bool activated_ = false;

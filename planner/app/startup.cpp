@@ -38,7 +38,7 @@ int RunPlanner(QApplication &app, const StartOptions &options) {
         if (!settings.CheckProgramFiles())
             return 1;
         vema::UserSettings = &settings;
-        vema::MetricUnits = settings.Units == 1;
+        vema::MetricUnits = settings.Units == vema::Units::Metres;
         table.DiscountEditor = settings.DiscountEditor;
         if (settings.DiscountEditor) {
             setup = std::make_unique<TDiscountSetup>(false);

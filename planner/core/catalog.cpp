@@ -3,6 +3,7 @@
 #include "common/platform/errors.h"
 #include "common/platform/file_io.h"
 #include "common/platform/folders.h"
+#include "planner/core/catalog_columns.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -202,11 +203,11 @@ std::optional<CatalogLine> FindCatalogLineBy(const QString &value, int column, c
 }
 
 std::optional<CatalogLine> FindCatalogLine(const QString &partNumber, const CatalogLines &lines) {
-    return FindCatalogLineBy(partNumber, 2, lines);
+    return FindCatalogLineBy(partNumber, CatalogCol::PartNumber, lines);
 }
 
 bool FindCatalogFields(const QString &partNumber, const CatalogLines &lines, QStringList &fields) {
-    return fillFromIndex(lines.indexOf(2, partNumber), lines, fields);
+    return fillFromIndex(lines.indexOf(CatalogCol::PartNumber, partNumber), lines, fields);
 }
 
 bool FindCatalogFieldsBy(const QString &value, int column, QStringList &fields, const CatalogLines &lines) {
@@ -215,11 +216,12 @@ bool FindCatalogFieldsBy(const QString &value, int column, QStringList &fields, 
 
 bool FindCatalogFieldsDescribed(const QString &partNumber, const QString &description, QStringList &fields,
                                 const CatalogLines &lines) {
-    int i = lines.indexOf(2, partNumber);
+    int i = lines.indexOf(CatalogCol::PartNumber, partNumber);
     if (i >= 0) {
         for (; i < lines.size(); ++i) {
             CatalogLine l = lines.at(i);
-            if (l.field(2) == partNumber && l.field(4) == description)
+            if (l.field(CatalogCol::PartNumber) == partNumber &&
+                l.field(CatalogCol::Description) == description)
                 return fillFromIndex(i, lines, fields);
         }
     }
@@ -232,7 +234,7 @@ bool CatalogFieldsOfCategory(int category, const CatalogLines &lines, QStringLis
     auto pn = design.firstPartNumberOfCategory(category);
     if (!pn)
         return false;
-    int i = lines.indexOf(2, *pn);
+    int i = lines.indexOf(CatalogCol::PartNumber, *pn);
     if (i < 0)
         return false;
     fields = lines.at(i).fields();
@@ -380,33 +382,40 @@ void WriteCatalogFile(const CatalogLines &lines, int fromIndex, const QString &f
 // --- Catalogs -----------------------------------------------------------------
 
 void Catalogs::LoadCatalogs(const CatalogFolders &folders) {
-    ReadCatalogFile({QStringLiteral("M_LOM.DAT")}, 7, {}, LomLines, true, folders);
-    ReadCatalogFile({QStringLiteral("JUMPERLOM.DAT")}, 7, {}, JumperLomLines, true, folders);
-    ReadCatalogFile({QStringLiteral("FREQ.DAT")}, 0, {}, FreqLines, false, folders);
+    // The key column of each read: a line without it is not read.
+    ReadCatalogFile({QStringLiteral("M_LOM.DAT")}, LomCol::Category, {}, LomLines, true, folders);
+    ReadCatalogFile({QStringLiteral("JUMPERLOM.DAT")}, LomCol::Category, {}, JumperLomLines, true, folders);
+    ReadCatalogFile({QStringLiteral("FREQ.DAT")}, FreqCol::Id, {}, FreqLines, false, folders);
     StandardBandCount = FreqLines.size();
     CatalogLines userBands;
-    ReadCatalogFile({QStringLiteral("OTHFREQ.DAT")}, 0, {}, userBands, false, folders);
+    ReadCatalogFile({QStringLiteral("OTHFREQ.DAT")}, FreqCol::Id, {}, userBands, false, folders);
     for (int i = 0; i < userBands.size(); ++i)
         FreqLines.append(userBands.text(i));
-    ReadCatalogFile({QStringLiteral("ANTENNA.DAT")}, 0, {}, AntennaLines, true, folders);
-    ReadCatalogFile({QStringLiteral("ANTENNA.DAT")}, 2, QStringLiteral("Part Number"), AntennaHeader, false,
+    ReadCatalogFile({QStringLiteral("ANTENNA.DAT")}, AntennaCol::LowFrequency, {}, AntennaLines, true,
                     folders);
-    ReadCatalogFile({QStringLiteral("JUMPER.DAT")}, 0, {}, JumperLines, true, folders);
-    ReadCatalogFile({QStringLiteral("KORAX.DAT")}, 0, {}, FeederLines, true, folders);
-    ReadCatalogFile({QStringLiteral("SURGE.DAT")}, 0, {}, SurgeLines, true, folders);
-    ReadCatalogFile({QStringLiteral("CONNECT.DAT")}, 0, {}, ConnectorLines, true, folders);
-    ReadCatalogFile({QStringLiteral("HARDWARE.DAT")}, 0, {}, HardwareLines, true, folders);
-    ReadCatalogFile({QStringLiteral("GROUND.DAT")}, 0, {}, GroundLines, true, folders);
-    ReadCatalogFile({QStringLiteral("WEATHER.DAT")}, 0, {}, WeatherLines, true, folders);
-    ReadCatalogFile({QStringLiteral("ANTDBS.DAT")}, 2, {}, AntDbsLines, false, folders);
-    ReadCatalogFile({QStringLiteral("ANTDBS.DAT")}, 2, QStringLiteral("Part Number"), AntDbsHeader, false,
+    // The header line is the one whose part number column reads "Part Number".
+    ReadCatalogFile({QStringLiteral("ANTENNA.DAT")}, AntennaCol::PartNumber, QStringLiteral("Part Number"),
+                    AntennaHeader, false, folders);
+    ReadCatalogFile({QStringLiteral("JUMPER.DAT")}, JumperCol::LowFrequency, {}, JumperLines, true, folders);
+    ReadCatalogFile({QStringLiteral("KORAX.DAT")}, FeederCol::LowFrequency, {}, FeederLines, true, folders);
+    ReadCatalogFile({QStringLiteral("SURGE.DAT")}, SurgeCol::LowFrequency, {}, SurgeLines, true, folders);
+    ReadCatalogFile({QStringLiteral("CONNECT.DAT")}, ConnectorCol::LowFrequency, {}, ConnectorLines, true,
                     folders);
+    ReadCatalogFile({QStringLiteral("HARDWARE.DAT")}, HardwareCol::CableSize, {}, HardwareLines, true,
+                    folders);
+    ReadCatalogFile({QStringLiteral("GROUND.DAT")}, GroundCol::CableSize, {}, GroundLines, true, folders);
+    ReadCatalogFile({QStringLiteral("WEATHER.DAT")}, WeatherCol::CableSize, {}, WeatherLines, true, folders);
+    ReadCatalogFile({QStringLiteral("ANTDBS.DAT")}, AntDbsCol::PartNumber, {}, AntDbsLines, false, folders);
+    ReadCatalogFile({QStringLiteral("ANTDBS.DAT")}, AntDbsCol::PartNumber, QStringLiteral("Part Number"),
+                    AntDbsHeader, false, folders);
     BuildAntDbsDigest();
 }
 
 void Catalogs::BuildAntDbsDigest() {
     AntDbsDigest.clear();
-    static const int columns[] = {0, 1, 2, 4, 9, 10, 11};
+    static const int columns[] = {AntDbsCol::LowFrequency, AntDbsCol::HighFrequency, AntDbsCol::PartNumber,
+                                  AntDbsCol::Description,  AntDbsCol::GainDbi,       AntDbsCol::GainDbd,
+                                  AntDbsCol::Vswr};
     for (int i = 1; i < AntDbsLines.size(); ++i) {
         CatalogLine l = AntDbsLines.at(i);
         QStringList parts;

@@ -6,7 +6,6 @@
 #include "common/platform/ini_file.h"
 #include "common/platform/prompt.h"
 #include "planner/core/catalog.h"
-#include "planner/core/site.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -159,9 +158,9 @@ int wholeNumber(const KeyValueList &settings, const WholeNumberKey &k, QStringLi
 
 // The ranged keys; their built-in values are those of the shipped file.
 constexpr WholeNumberKey FrequencyKey{"Frequency", 0, 255, 2};
-constexpr WholeNumberKey SiteLocationKey{"SiteLocation", 0, 3, 0};
+constexpr WholeNumberKey SiteLocationKey{"SiteLocation", 0, CodeCount<SiteLocation> - 1, 0};
 constexpr WholeNumberKey NumberAntennaKey{"NumberAntenna", 1, MaxAntennaCount, 3};
-constexpr WholeNumberKey JumperUsedKey{"JumperUsed", 0, 3, 0};
+constexpr WholeNumberKey JumperUsedKey{"JumperUsed", 0, CodeCount<JumperUse> - 1, 0};
 constexpr WholeNumberKey TopJumperGradeIdxKey{"TopJumperGradeIdx", 0, 2, 0};
 constexpr WholeNumberKey TopConnectAttachIdxKey{"TopConnectAttachIdx", 0, 1, 0};
 constexpr WholeNumberKey RightAngleConnectIdxKey{"RightAngleConnectIdx", 0, 1, 0};
@@ -246,10 +245,12 @@ DefaultValues TDefault::ReadDefaults() const {
     d.PolarizationIdx = PolarizationIdx();
     d.MountIdx = MountIdx();
     d.WeatherproofingAntIdx = WeatherproofingAntIdx();
-    d.SiteLocation = wholeNumber(DefSettings, SiteLocationKey, &outOfRange);
+    // The coded keys' ranges are those of their codes.
+    d.SiteLocation =
+        *CodeFromValue<vema::SiteLocation>(wholeNumber(DefSettings, SiteLocationKey, &outOfRange));
     d.NumberAntenna = wholeNumber(DefSettings, NumberAntennaKey, &outOfRange);
     d.RadioConnect = RadioConnect();
-    d.JumperUsed = wholeNumber(DefSettings, JumperUsedKey, &outOfRange);
+    d.JumperUsed = *CodeFromValue<JumperUse>(wholeNumber(DefSettings, JumperUsedKey, &outOfRange));
     d.TopJumperGradeIdx = wholeNumber(DefSettings, TopJumperGradeIdxKey, &outOfRange);
     d.TopConnectAttachIdx = wholeNumber(DefSettings, TopConnectAttachIdxKey, &outOfRange);
     d.RightAngleConnectIdx = wholeNumber(DefSettings, RightAngleConnectIdxKey, &outOfRange);
@@ -293,12 +294,12 @@ bool TDefault::ShowCongratulations() const {
     return NewSettings.value(QStringLiteral("Congrat")) == QLatin1String("Y");
 }
 
-QString TDefault::TopJumperLength() const {
-    return OwnerSite && OwnerSite->Units == 1 ? TopJumperLgthM() : TopJumperLgthF();
+QString TDefault::TopJumperLength(Units units) const {
+    return units == Units::Metres ? TopJumperLgthM() : TopJumperLgthF();
 }
 
-QString TDefault::BottomJumperLength() const {
-    return OwnerSite && OwnerSite->Units == 1 ? BottomJumperLgthM() : BottomJumperLgthF();
+QString TDefault::BottomJumperLength(Units units) const {
+    return units == Units::Metres ? BottomJumperLgthM() : BottomJumperLgthF();
 }
 
 QStringList TDefault::JumperLengthChoices(const QString &key) const {

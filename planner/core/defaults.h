@@ -8,13 +8,13 @@
 //
 // The shipped file is read until the user has a copy of their own; the
 // settings are written to the user's copy.
+#include "planner/core/codes.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace vema {
-
-class TSite;
 
 // A "key=value" list with the lookup rules of the settings file: keys match
 // without regard to letter case, the first line with a key wins, lines keep
@@ -44,10 +44,10 @@ struct DefaultValues {
     QString PolarizationIdx;
     QString MountIdx;
     QString WeatherproofingAntIdx;
-    int SiteLocation = 0;
+    vema::SiteLocation SiteLocation = vema::SiteLocation::Tower;
     int NumberAntenna = 0;
     QString RadioConnect;
-    int JumperUsed = 0;
+    JumperUse JumperUsed = JumperUse::TopAndBottom;
     int TopJumperGradeIdx = 0;
     int TopConnectAttachIdx = 0;
     int RightAngleConnectIdx = 0;
@@ -90,7 +90,6 @@ public:
     KeyValueList DefSettings;   // section "DefSettings"
     KeyValueList NewSettings;   // section "NewSettings"
     KeyValueList JumperLengths; // section "JumperLengths"
-    TSite *OwnerSite = nullptr; // for its Units
 
     // Re-reads the three sections and the customer name from the file.
     void LoadSettings();
@@ -171,9 +170,9 @@ public:
     bool ShowCongratulations() const;
 
     // --- Jumper lengths ---------------------------------------------------
-    // "TopJumperLgthM"/"BottomJumperLgthM" in a metric design, else the "F" keys.
-    QString TopJumperLength() const;
-    QString BottomJumperLength() const;
+    // "TopJumperLgthM"/"BottomJumperLgthM" in metres, else the "F" keys.
+    QString TopJumperLength(Units units) const;
+    QString BottomJumperLength(Units units) const;
     // The "JumperLengths" list of a key ("Metres", "TopFeet", "Feet") split at "|".
     QStringList JumperLengthChoices(const QString &key) const;
 

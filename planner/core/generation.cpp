@@ -2,6 +2,7 @@
 
 #include "common/platform/errors.h"
 #include "common/platform/formats.h"
+#include "planner/core/catalog_columns.h"
 #include "planner/core/defaults.h"
 
 #include <optional>
@@ -16,6 +17,11 @@ const char *const TraditionalKit = "376504";
 
 QString L1(const char *text) {
     return QString::fromLatin1(text);
+}
+
+// A HARDWARE.DAT item type as the catalog writes it.
+QString typeText(int type) {
+    return QString::number(type);
 }
 
 // A part a generator will add, with the values it gets after AddPart.
@@ -42,7 +48,7 @@ struct Plan {
 };
 
 bool isNoTopJumper(const TSite &site) {
-    return site.JumperUsed == 1 || site.JumperUsed == 3;
+    return !HasTopJumper(site.JumperUsed);
 }
 
 // A part of the plan. A part number the catalog of its category lacks is
@@ -127,11 +133,11 @@ std::optional<NewPart> planAntennaEntryItem(const TSite &site, int category, dou
         return std::nullopt;
     int column;
     if (cableSize == 0.375 || cableSize == 0.5)
-        column = 30;
+        column = AntennaCol::ColdShrinkKit500;
     else if (cableSize == 0.625)
-        column = 31;
+        column = AntennaCol::ColdShrinkKit625;
     else if (cableSize == 0.875)
-        column = 32;
+        column = AntennaCol::ColdShrinkKit875;
     else
         return std::nullopt;
     const CatalogLine antenna = designAntennaLine(site);
@@ -139,7 +145,8 @@ std::optional<NewPart> planAntennaEntryItem(const TSite &site, int category, dou
     if (kit.isEmpty())
         throw CatalogError(
             QStringLiteral("%1 has no cold shrink kit for the antenna %2 with a %3 inch cable.")
-                .arg(site.AntennaLines.name(), antenna.fieldString(2), sizeText(cableSize)));
+                .arg(site.AntennaLines.name(), antenna.fieldString(AntennaCol::PartNumber),
+                     sizeText(cableSize)));
     return catalogPart(site, kit, {}, category, 1);
 }
 
@@ -224,18 +231,21 @@ QString firstHardwareItem(const TSite &site, const QString &type, const QString 
                            .arg(site.HardwareLines.name(), type, size));
 }
 
-// Pieces per ordering unit of a hardware item (HARDWARE.DAT column 6).
+// Pieces per ordering unit of a hardware item.
 int piecesPerUnit(const TSite &site, const QString &partNumber) {
-    const int column = site.Units == 1 ? 5 : 4;
+    const int column =
+        site.Units == Units::Metres ? HardwareCol::PartNumberMetres : HardwareCol::PartNumberFeet;
     auto line = FindCatalogLineBy(partNumber, column, site.HardwareLines);
     if (!line)
         throw CatalogError(
             QStringLiteral("%1 has no line for the part %2.").arg(site.HardwareLines.name(), partNumber));
     int pieces = 0;
-    if (!fmt::tryToInt(line->fieldString(6), pieces))
+    if (!fmt::tryToInt(line->fieldString(HardwareCol::PiecesPerUnit), pieces))
         throw CatalogError(
-            QStringLiteral("%1: the pieces per unit (column 6) of the part %2 is not a whole number: '%3'.")
-                .arg(site.HardwareLines.name(), partNumber, line->fieldString(6)));
+            QStringLiteral("%1: the pieces per unit (column %2) of the part %3 is not a whole number: '%4'.")
+                .arg(site.HardwareLines.name())
+                .arg(HardwareCol::PiecesPerUnit)
+                .arg(partNumber, line->fieldString(HardwareCol::PiecesPerUnit)));
     return pieces;
 }
 
@@ -243,9 +253,11 @@ int piecesPerUnit(const TSite &site, const QString &partNumber) {
 // item for the runs left over.
 int clickOnAdapters(const TSite &site, Plan &plan, int code, const QString &size, int n) {
     const int r = site.RunCount();
-    const bool codeFiveGiven = code == 5;
-    if (codeFiveGiven)
-        code = r < 5 ? (site.Runs.size() < 3 ? 16 : 17) : 18;
+    // A click-on hanger takes the adapter for its run count.
+    const bool clickOnGiven = code == HardwareType::ClickOnHanger;
+    if (clickOnGiven)
+        code = r < 5 ? (site.Runs.size() < 3 ? HardwareType::TwoRunAdapter : HardwareType::FourRunAdapter)
+                     : HardwareType::SixRunAdapter;
     int count = 0, rest = 0;
     auto by = [&](int group, int fewer) {
         if (r / static_cast<double>(group) >= 1) {
@@ -256,17 +268,20 @@ int clickOnAdapters(const TSite &site, Plan &plan, int code, const QString &size
             rest = 0;
         }
     };
-    if (code == 16)
+    if (code == HardwareType::TwoRunAdapter)
         by(2, 1);
-    else if (code == 17)
+    else if (code == HardwareType::FourRunAdapter)
         by(4, 2);
-    else if (code == 18)
+    else if (code == HardwareType::SixRunAdapter)
         by(6, 3);
-    if (rest > 0 && !codeFiveGiven) {
-        const QString type = rest <= 2 ? L1("16") : rest <= 4 ? L1("17") : L1("18");
-        plan.parts.push_back(catalogPart(site, firstHardwareItem(site, type, size), {}, Cat::Hardware, n));
+    if (rest > 0 && !clickOnGiven) {
+        const int type = rest <= 2   ? HardwareType::TwoRunAdapter
+                         : rest <= 4 ? HardwareType::FourRunAdapter
+                                     : HardwareType::SixRunAdapter;
+        plan.parts.push_back(
+            catalogPart(site, firstHardwareItem(site, typeText(type), size), {}, Cat::Hardware, n));
     }
-    return codeFiveGiven ? count + rest : count;
+    return clickOnGiven ? count + rest : count;
 }
 
 // Clamp adapters for several runs.
@@ -282,17 +297,19 @@ int clampAdapters(const TSite &site, Plan &plan, int code, const QString &size, 
             rest = 0;
         }
     };
-    if (code == 11 || code == 14)
+    if (code == HardwareType::ClampA2 || code == HardwareType::ClampB2)
         by(2);
-    else if (code == 12 || code == 15)
+    else if (code == HardwareType::ClampA3 || code == HardwareType::ClampB3)
         by(3);
     if (rest > 0) {
-        QString type;
+        int type;
         if (rest == 1)
-            type = (code == 11 || code == 12) ? L1("10") : L1("13");
+            type = (code == HardwareType::ClampA2 || code == HardwareType::ClampA3) ? HardwareType::ClampA1
+                                                                                    : HardwareType::ClampB1;
         else
-            type = code == 12 ? L1("11") : L1("14");
-        plan.parts.push_back(catalogPart(site, firstHardwareItem(site, type, size), {}, Cat::Hardware, n));
+            type = code == HardwareType::ClampA3 ? HardwareType::ClampA2 : HardwareType::ClampB2;
+        plan.parts.push_back(
+            catalogPart(site, firstHardwareItem(site, typeText(type), size), {}, Cat::Hardware, n));
     }
     return count;
 }
@@ -343,7 +360,7 @@ void GenerateFeederParts(TSite &site, int attachment) {
     }
     const int dual = site.DualFactor();
     const bool noTopJumper = isNoTopJumper(site);
-    const bool metric = site.Units == 1;
+    const bool metric = site.Units == Units::Metres;
 
     plan.removeCategories = {Cat::Feeder, Cat::TopConnector, Cat::BottomConnector, Cat::FactoryConnector};
     if (noTopJumper) {
@@ -352,11 +369,11 @@ void GenerateFeederParts(TSite &site, int attachment) {
             {Cat::ConnectorWeatherproofing, Cat::AntennaEntryKit, Cat::EntryWeatherproofing});
         if (!site.OtherMakerAntenna && site.AntennaWeatherproofing == QLatin1String("Traditional")) {
             const CatalogLine antenna = designAntennaLine(site);
-            const QString item = antenna.fieldString(29);
+            const QString item = antenna.fieldString(AntennaCol::TraditionalWeatherproofing);
             if (item.isEmpty())
                 throw CatalogError(
                     QStringLiteral("%1 has no connector weatherproofing item for the antenna %2.")
-                        .arg(site.AntennaLines.name(), antenna.fieldString(2)));
+                        .arg(site.AntennaLines.name(), antenna.fieldString(AntennaCol::PartNumber)));
             plan.parts.push_back(catalogPart(site, item, {}, Cat::ConnectorWeatherproofing, 1));
         }
     }
@@ -370,7 +387,8 @@ void GenerateFeederParts(TSite &site, int attachment) {
         if (!cable)
             throw CatalogError(QStringLiteral("The main feeder cable %1 is not in %2.")
                                    .arg(partNumber, site.FeederLines.name()));
-        const double size = catalogNumber(*cable, 5, site.FeederLines.name(), QStringLiteral("cable size"));
+        const double size = catalogNumber(*cable, FeederCol::CableSize, site.FeederLines.name(),
+                                          QStringLiteral("cable size"));
 
         // Whole lengths: their sum needs no rounding up.
         NewPart run = catalogPart(site, partNumber, field(f, 3), Cat::Feeder,
@@ -383,7 +401,7 @@ void GenerateFeederParts(TSite &site, int attachment) {
         plan.parts.push_back(run);
 
         if (attachment != NeitherOff) {
-            const QString item = cable->fieldString(35);
+            const QString item = cable->fieldString(FeederCol::FactoryConnector);
             if (item.isEmpty())
                 throw CatalogError(QStringLiteral("%1 has no factory connector item for the cable %2.")
                                        .arg(site.FeederLines.name(), partNumber));
@@ -442,28 +460,29 @@ void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int h
 
         QString type = typeCode, size;
         switch (code) {
-        case 1:
-        case 7:
-        case 8:
-        case 19:
-        case 20:
+        case HardwareType::AdapterKit:
+        case HardwareType::PrePunchedKitA:
+        case HardwareType::PrePunchedKitB:
+        case HardwareType::RoundMemberAdapter:
+        case HardwareType::LegAdapter:
             break;
-        case 100:
-            type = L1("1");
+        case HardwareType::AdapterKitSize0:
+            type = typeText(HardwareType::AdapterKit);
             size = L1("0");
             break;
-        case 101:
-        case 102:
-            type = L1("1");
+        case HardwareType::AdapterKitSize1:
+        case HardwareType::AdapterKitUncounted:
+            type = typeText(HardwareType::AdapterKit);
             size = L1("1");
             break;
-        case 201:
-        case 202:
-        case 203:
-        case 204:
-        case 205:
-            type = L1("20");
-            size = QString::number(code - 200);
+        case HardwareType::FirstLegAdapter:
+        case HardwareType::FirstLegAdapter + 1:
+        case HardwareType::FirstLegAdapter + 2:
+        case HardwareType::FirstLegAdapter + 3:
+        case HardwareType::LastLegAdapter:
+            static_assert(HardwareType::LastLegAdapter == HardwareType::FirstLegAdapter + 4);
+            type = typeText(HardwareType::LegAdapter);
+            size = QString::number(code - HardwareType::FirstLegAdapter + 1);
             break;
         default:
             size = sizeText(feeder.CableSize);
@@ -481,59 +500,60 @@ void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int h
         bool stop = false;
 
         switch (code) {
-        case 4:
-        case 9: {
+        case HardwareType::HoistingGrip:
+        case HardwareType::HoistingGripKit: {
             // Hoisting grips every "cboHoisting" feet; without a usable
             // spacing, one grip per run.
             const std::optional<double> spacing = site.Defaults().HoistingInterval();
             const bool usable = spacing && *spacing > 0;
             hoistingSpacing = usable ? static_cast<int>(*spacing) : 0;
             const int grips = usable ? fmt::RoundUp(length / *spacing) : (length > 0 ? 1 : 0);
-            if (code == 4) {
+            if (code == HardwareType::HoistingGrip) {
                 setQuantity(std::int64_t{grips} * dual);
             } else {
                 setQuantity(dual);
                 if (grips >= 2)
-                    plan.parts.push_back(catalogPart(site, firstHardwareItem(site, L1("4"), size), {},
-                                                     Cat::Hardware, std::int64_t{grips - 1} * dual));
+                    plan.parts.push_back(
+                        catalogPart(site, firstHardwareItem(site, typeText(HardwareType::HoistingGrip), size),
+                                    {}, Cat::Hardware, std::int64_t{grips - 1} * dual));
             }
             break;
         }
-        case 5:
-        case 16:
-        case 17:
-        case 18: {
+        case HardwareType::ClickOnHanger:
+        case HardwareType::TwoRunAdapter:
+        case HardwareType::FourRunAdapter:
+        case HardwareType::SixRunAdapter: {
             const int n = feeder.HangerCount(ClickOnHanger, horizontal, length, perUnit);
             const int v = clickOnAdapters(site, plan, code, size, n);
             setQuantity(std::int64_t{n} * v);
             stop = true;
             break;
         }
-        case 6:
-        case 10:
-        case 13: {
+        case HardwareType::Clamp:
+        case HardwareType::ClampA1:
+        case HardwareType::ClampB1: {
             const int n = feeder.HangerCount(ClampHanger, horizontal, length, perUnit);
             setQuantity(std::int64_t{n} * site.Runs.size());
             stop = true;
             break;
         }
-        case 11:
-        case 12:
-        case 14:
-        case 15: {
+        case HardwareType::ClampA2:
+        case HardwareType::ClampA3:
+        case HardwareType::ClampB2:
+        case HardwareType::ClampB3: {
             const int n = feeder.HangerCount(ClampHanger, horizontal, length, perUnit);
             const int v = clampAdapters(site, plan, code, size, n);
             setQuantity(std::int64_t{n} * v);
             stop = true;
             break;
         }
-        case 19: {
+        case HardwareType::RoundMemberAdapter: {
             const int n = feeder.HangerCount(kind, horizontal, length, 10);
             setQuantity(fmt::RoundUp(static_cast<double>(n) * site.RunCount() * (10 * 7.85) / 1200 / 100));
             stop = true;
             break;
         }
-        case 102:
+        case HardwareType::AdapterKitUncounted:
             stop = true;
             break;
         default:
@@ -601,9 +621,7 @@ void GenerateWeatherproofingParts(TSite &site, bool coldShrink) {
         const QString partNumber = NthField(site.Runs.at(i) + QLatin1Char('|'), 1);
         const TPart &feeder = runFeeder(site, i, partNumber);
         const QString size = sizeText(feeder.CableSize);
-        const int column = partNumber.startsWith(QLatin1Char('E'))   ? 5
-                           : partNumber.startsWith(QLatin1Char('F')) ? 8
-                                                                     : 7;
+        const int column = WeatherKitColumn(partNumber);
         if (topJumper && topEnd) {
             const QString kit = site.FindWeatherKit(size, site.TopJumperConnector.left(1), false, column);
             if (!kit.isEmpty()) {

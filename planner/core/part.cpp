@@ -3,6 +3,7 @@
 #include "common/platform/errors.h"
 #include "common/platform/prompt.h"
 #include "planner/core/catalog.h"
+#include "planner/core/catalog_columns.h"
 #include "planner/core/defaults.h"
 #include "planner/core/discount_lookup.h"
 #include "planner/core/site.h"
@@ -44,7 +45,7 @@ std::int32_t CheckedQuantity(std::int64_t quantity, const QString &partNumber) {
 namespace {
 
 bool metric(const TSite *owner) {
-    return owner && owner->Units == 1;
+    return owner && owner->Units == Units::Metres;
 }
 
 // A catalog price; the error names the catalog, the part and the column.
@@ -62,23 +63,23 @@ fmt::Currency catalogPrice(const QString &text, const CatalogLines &catalog, con
 // part read back takes them: an empty or unreadable frequency takes the
 // widest window.
 void takeCatalogValues(TPart &part, const CatalogLine &line) {
-    if (!fmt::tryToFloat(line.fieldString(0), part.MinFrequency))
+    if (!fmt::tryToFloat(line.fieldString(LomCol::LowFrequency), part.MinFrequency))
         part.MinFrequency = 0.5;
-    if (!fmt::tryToFloat(line.fieldString(1), part.MaxFrequency))
+    if (!fmt::tryToFloat(line.fieldString(LomCol::HighFrequency), part.MaxFrequency))
         part.MaxFrequency = 8800;
-    part.DiscountClass = line.fieldString(6);
-    part.CustomerCode = line.fieldString(8);
+    part.DiscountClass = line.fieldString(LomCol::DiscountClass);
+    part.CustomerCode = line.fieldString(LomCol::CustomerCode);
 }
 
 } // namespace
 
 std::optional<CatalogLine> FindPartLine(const CatalogLines &catalog, const QString &partNumber) {
-    const int first = catalog.indexOf(2, partNumber);
+    const int first = catalog.indexOf(LomCol::PartNumber, partNumber);
     if (first < 0)
         return std::nullopt;
     for (int i = first; i < catalog.size(); ++i) {
         const CatalogLine line = catalog.at(i);
-        if (line.fieldCount() > 3 && line.field(2) == partNumber)
+        if (line.fieldCount() > 3 && line.field(LomCol::PartNumber) == partNumber)
             return line;
     }
     return std::nullopt;
@@ -125,38 +126,42 @@ TPart TPart::CreateFromCatalog(const CatalogLines &catalog, int category, const 
         return part;
     }
     const CatalogLine &line = *found;
-    part.PartNumber = FitField(line.fieldString(2), Str75);
+    part.PartNumber = FitField(line.fieldString(LomCol::PartNumber), Str75);
     part.Category = category;
-    part.Description = FitField(description.isEmpty() ? line.fieldString(4) : description, Str200);
+    part.Description =
+        FitField(description.isEmpty() ? line.fieldString(LomCol::Description) : description, Str200);
     part.DescriptionSuffix.clear();
     part.LengthPriced = 0;
-    part.ListPrice = catalogPrice(line.fieldString(5), catalog, partNumber, 5);
+    part.ListPrice =
+        catalogPrice(line.fieldString(LomCol::ListPrice), catalog, partNumber, LomCol::ListPrice);
 
-    const QString customer = line.fieldString(9);
+    const QString customer = line.fieldString(LomCol::CustomerPrice);
     if (customer.isEmpty() || customer == QLatin1String("x")) {
         part.CustomerPrice = {};
     } else if (category == Cat::Feeder && metric(owner)) {
         // A price per foot becomes a price per metre, to the cent.
-        part.CustomerPrice = PerMetrePrice(catalogPrice(customer, catalog, partNumber, 9));
+        part.CustomerPrice =
+            PerMetrePrice(catalogPrice(customer, catalog, partNumber, LomCol::CustomerPrice));
     } else {
-        part.CustomerPrice = catalogPrice(customer, catalog, partNumber, 9);
+        part.CustomerPrice = catalogPrice(customer, catalog, partNumber, LomCol::CustomerPrice);
     }
 
-    part.Column10 = FitField(line.fieldString(10), Str75);
-    part.Column11 = FitField(line.fieldString(11), Str75);
+    part.Column10 = FitField(line.fieldString(LomCol::ExtraText1), Str75);
+    part.Column11 = FitField(line.fieldString(LomCol::ExtraText2), Str75);
     part.LengthLabel.clear();
     part.VerticalLength = 0;
     part.HorizontalLength = 0;
-    part.DiscountClass = line.fieldString(6);
+    part.DiscountClass = line.fieldString(LomCol::DiscountClass);
     double minF = 0, maxF = 0;
-    if (fmt::tryToFloat(line.fieldString(0), minF) && fmt::tryToFloat(line.fieldString(1), maxF)) {
+    if (fmt::tryToFloat(line.fieldString(LomCol::LowFrequency), minF) &&
+        fmt::tryToFloat(line.fieldString(LomCol::HighFrequency), maxF)) {
         part.MinFrequency = minF;
         part.MaxFrequency = maxF;
     } else {
         part.MinFrequency = 0.5;
         part.MaxFrequency = 8800;
     }
-    part.CustomerCode = line.fieldString(8);
+    part.CustomerCode = line.fieldString(LomCol::CustomerCode);
     return part;
 }
 
@@ -262,7 +267,7 @@ double TPart::LengthPrice() const {
         lengthPriceMissing_ = true;
         return 0;
     }
-    const int column = metric(Owner) ? 26 : 25;
+    const int column = metric(Owner) ? JumperCol::PricePerMetre : JumperCol::PricePerFoot;
     double perLength = 0;
     const QString text = line->fieldString(column);
     if (!fmt::tryToFloat(text, perLength))

@@ -4,6 +4,7 @@
 #include "common/platform/errors.h"
 #include "common/platform/folders.h"
 #include "common/platform/prompt.h"
+#include "planner/core/catalog_columns.h"
 #include "planner/core/defaults.h"
 #include "planner/core/discount_lookup.h"
 
@@ -26,17 +27,18 @@ struct Band {
     double high = 0;
 };
 
-// Columns 0 and 1 of a catalog line hold its frequency window.
+// The first two columns of a catalog line hold its frequency window.
 bool fitsBand(const CatalogLine &line, const Band &band) {
-    const double low = fmt::toFloat(line.require(0));
-    const double high = fmt::toFloat(line.require(1));
+    const double low = fmt::toFloat(line.require(CatalogCol::LowFrequency));
+    const double high = fmt::toFloat(line.require(CatalogCol::HighFrequency));
     return low <= band.low && high >= band.high;
 }
 
 // Whether the line fits, for the lists that pass over a bad line.
 bool fitsBandQuietly(const CatalogLine &line, const Band &band) {
     double low = 0, high = 0;
-    if (!fmt::tryToFloat(line.fieldString(0), low) || !fmt::tryToFloat(line.fieldString(1), high))
+    if (!fmt::tryToFloat(line.fieldString(CatalogCol::LowFrequency), low) ||
+        !fmt::tryToFloat(line.fieldString(CatalogCol::HighFrequency), high))
         return false;
     return low <= band.low && high >= band.high;
 }
@@ -54,10 +56,9 @@ SiteEnvironment SiteEnvironment::standard() {
 TSite::TSite(platform::Progress *gauge, bool quikQuote, const SiteEnvironment &env) : env_(env) {
     Gauge = gauge;
     LoadCatalogs();
-    FileState = 0;
+    FileState = vema::FileState::Inactive;
     QuikQuote = quikQuote;
     defaults_ = std::make_unique<TDefault>(env.shippedIni, env.userIni);
-    defaults_->OwnerSite = this;
     VersionText = env.versionText.isEmpty() ? QStringLiteral(VEMA_VERSION_TEXT) : env.versionText;
     TempFolder = env.tempFolder.isEmpty() ? Folders::userFolder() + QStringLiteral("Temp/") : env.tempFolder;
     if (!TempFolder.endsWith(QLatin1Char('/')))
@@ -89,10 +90,10 @@ void TSite::ResetToDefaults(int category) {
     Polarization = FitField(d.PolarizationIdx, Str75);
     AntennaMount = FitField(d.MountIdx, Str75);
     AntennaWeatherproofing = FitField(d.WeatherproofingAntIdx, Str75);
-    SiteLocation = static_cast<std::uint8_t>(d.SiteLocation);
+    SiteLocation = d.SiteLocation;
     AntennaCount = d.NumberAntenna;
     RadioConnector = FitField(d.RadioConnect, Str75);
-    JumperUsed = static_cast<std::uint8_t>(d.JumperUsed);
+    JumperUsed = d.JumperUsed;
     TopJumperGrade = static_cast<std::uint8_t>(d.TopJumperGradeIdx);
     TopConnectAttach = static_cast<std::uint8_t>(d.TopConnectAttachIdx);
     RightAngleConnect = static_cast<std::uint8_t>(d.RightAngleConnectIdx);
@@ -115,7 +116,7 @@ void TSite::ResetToDefaults(int category) {
 
     IntegratedEntry = false;
     IntegratedEntryQuantity = 0;
-    FileState = 0;
+    FileState = vema::FileState::Inactive;
     DesignDate = fmt::dateToSerial(Today());
     ShipMethod = QStringLiteral("Surface");
     OtherMakerAntenna = false;
@@ -141,7 +142,7 @@ void TSite::ClearDesign() {
     Runs.clear();
     TopConnectorRuns.clear();
     BottomConnectorRuns.clear();
-    FileState = 0;
+    FileState = vema::FileState::Inactive;
 }
 
 DesignState TSite::SaveState() const {
@@ -290,10 +291,11 @@ void TSite::ListAntennas(OptionList &items, int polarizationIndex, int patternIn
     for (int i = 0; i < AntennaLines.size(); ++i) {
         const CatalogLine line = AntennaLines.at(i);
         // A line too short or with a frequency that is not a number is passed over.
-        if (!line.hasField(39) || !fitsBandQuietly(line, band))
+        if (!line.hasField(AntennaCol::Polarization) || !fitsBandQuietly(line, band))
             continue;
-        if (line.field(39) == pol && line.field(38) == pattern && line.field(37) == connector)
-            items.add(line.fieldString(4), line.fieldString(2));
+        if (line.field(AntennaCol::Polarization) == pol && line.field(AntennaCol::Pattern) == pattern &&
+            line.field(AntennaCol::Connector) == connector)
+            items.add(line.fieldString(AntennaCol::Description), line.fieldString(AntennaCol::PartNumber));
     }
 }
 
@@ -319,7 +321,7 @@ void TSite::ListFeederCables(OptionList &items, int mode) const {
         const CatalogLine line = FeederLines.at(i);
         if (!fitsBand(line, band))
             continue;
-        const QString size = line.require(5);
+        const QString size = line.require(FeederCol::CableSize);
         bool take = false;
         switch (mode) {
         case 0:
@@ -340,7 +342,7 @@ void TSite::ListFeederCables(OptionList &items, int mode) const {
             break;
         }
         if (take)
-            items.add(line.require(4), line.require(2));
+            items.add(line.require(FeederCol::Description), line.require(FeederCol::PartNumber));
     }
 }
 
@@ -358,13 +360,14 @@ void TSite::ListJumpers(OptionList &items, const QString &end, int grade, const 
         const CatalogLine line = JumperLines.at(i);
         if (!fitsBand(line, band))
             continue;
-        if (line.require(7) != flexible || line.require(21) != gradeText)
+        if (line.require(JumperCol::Flexible) != flexible || line.require(JumperCol::Grade) != gradeText)
             continue;
-        if (bottom && line.require(20) != connectorCode)
+        if (bottom && line.require(JumperCol::LowerCode) != connectorCode)
             continue;
-        if (top && (line.require(19) != connectorCode || line.require(22) != angleText))
+        if (top && (line.require(JumperCol::UpperCode) != connectorCode ||
+                    line.require(JumperCol::RightAngle) != angleText))
             continue;
-        items.add(line.require(4), line.require(2));
+        items.add(line.require(JumperCol::Description), line.require(JumperCol::PartNumber));
     }
 }
 
@@ -375,7 +378,7 @@ void TSite::ListConnectors(OptionList &items, const QString &typeCode, const QSt
         return;
     const Band band = designBand(*this);
     QString bottomCode = connectorCode;
-    if (PartCount(Cat::SurgeArrestor) == 0 && JumperUsed != 0) {
+    if (PartCount(Cat::SurgeArrestor) == 0 && JumperUsed != JumperUse::TopAndBottom) {
         if (RadioConnector == QLatin1String("NF"))
             bottomCode = QStringLiteral("NM");
         else if (RadioConnector == QLatin1String("DF"))
@@ -385,21 +388,24 @@ void TSite::ListConnectors(OptionList &items, const QString &typeCode, const QSt
         const CatalogLine line = ConnectorLines.at(i);
         if (!fitsBand(line, band))
             continue;
-        if (line.require(8) != cableSize)
+        if (line.require(ConnectorCol::CableSize) != cableSize)
             continue;
         bool take = false;
         if (end == QLatin1String("T")) {
-            const QString description = line.require(4).toUpper();
-            take = line.require(5) == connectorCode && line.require(7) != typeCode &&
+            const QString description = line.require(ConnectorCol::Description).toUpper();
+            take = line.require(ConnectorCol::MatingCode) == connectorCode &&
+                   line.require(ConnectorCol::TypeCode) != typeCode &&
                    !description.contains(QLatin1String("BULKHEAD")) &&
                    !description.contains(QLatin1String("PANEL"));
         } else if (end == QLatin1String("S")) {
-            take = line.require(6) == connectorCode && line.require(7) == typeCode;
+            take = line.require(ConnectorCol::ArrestorMating) == connectorCode &&
+                   line.require(ConnectorCol::TypeCode) == typeCode;
         } else if (end == QLatin1String("B")) {
-            take = line.require(5) == bottomCode && line.require(7) != typeCode;
+            take = line.require(ConnectorCol::MatingCode) == bottomCode &&
+                   line.require(ConnectorCol::TypeCode) != typeCode;
         }
         if (take)
-            items.add(line.require(4), line.require(2));
+            items.add(line.require(ConnectorCol::Description), line.require(ConnectorCol::PartNumber));
     }
 }
 
@@ -411,8 +417,8 @@ void TSite::ListSurgeArrestors(OptionList &items, const QString &connectorCode) 
     for (int i = 0; i < SurgeLines.size(); ++i) {
         const CatalogLine line = SurgeLines.at(i);
         QString mating;
-        if (line.require(8) != QLatin1String("4")) {
-            const QString side = line.require(6);
+        if (line.require(SurgeCol::Mounting) != QLatin1String(SurgeMountingByCode)) {
+            const QString side = line.require(SurgeCol::OtherCode);
             if (side == QLatin1String("NM"))
                 mating = QStringLiteral("NF");
             else if (side == QLatin1String("NF"))
@@ -422,40 +428,45 @@ void TSite::ListSurgeArrestors(OptionList &items, const QString &connectorCode) 
             else
                 mating = QStringLiteral("DF");
         } else {
-            mating = line.require(5) == QLatin1String("NM") ? QStringLiteral("NF") : QStringLiteral("DF");
+            mating = line.require(SurgeCol::Code) == QLatin1String("NM") ? QStringLiteral("NF")
+                                                                         : QStringLiteral("DF");
         }
         if (mating == connectorCode && fitsBand(line, band))
-            items.add(line.require(4), line.require(2));
+            items.add(line.require(SurgeCol::Description), line.require(SurgeCol::PartNumber));
     }
 }
 
 void TSite::ListHardware(OptionList &items, const QString &itemType, const QString &cableSize) const {
-    const int pnColumn = Units == 1 ? 5 : 4;
+    const int pnColumn =
+        Units == vema::Units::Metres ? HardwareCol::PartNumberMetres : HardwareCol::PartNumberFeet;
     for (int i = 0; i < HardwareLines.size(); ++i) {
         const CatalogLine line = HardwareLines.at(i);
         // A line too short for this reader is passed over.
         if (!line.hasField(pnColumn))
             continue;
-        if (line.field(1) != itemType)
+        if (line.field(HardwareCol::Type) != itemType)
             continue;
-        if (!cableSize.isEmpty() && line.field(0) != cableSize)
+        if (!cableSize.isEmpty() && line.field(HardwareCol::CableSize) != cableSize)
             continue;
-        items.add(line.fieldString(2), line.fieldString(pnColumn));
+        items.add(line.fieldString(HardwareCol::Description), line.fieldString(pnColumn));
     }
 }
 
 namespace {
 
-// GROUND.DAT: the lug part numbers are in columns 5 to 8, one per lug kind.
-constexpr int FirstLugColumn = 5;
+// GROUND.DAT: the lug part numbers are in four columns, one per lug kind.
+constexpr int FirstLugColumn = GroundCol::FactoryOneHoleLug;
 constexpr int LugKindCount = 4;
 
 // A GROUND.DAT line of the kit for a cable size, kit type and wire length
 // (inches or millimetres); a line without the four lug columns is passed over.
 bool isGroundingKitLine(const CatalogLine &line, const QString &cableSize, const QString &wireLength,
                         const QString &kitType) {
-    return line.field(0) == cableSize && line.hasField(FirstLugColumn + LugKindCount - 1) &&
-           line.field(1) == kitType && (line.field(3) == wireLength || line.field(4) == wireLength);
+    static_assert(FirstLugColumn + LugKindCount - 1 == GroundCol::FieldTwoHoleLug);
+    return line.field(GroundCol::CableSize) == cableSize && line.hasField(GroundCol::FieldTwoHoleLug) &&
+           line.field(GroundCol::KitCode) == kitType &&
+           (line.field(GroundCol::WireInches) == wireLength ||
+            line.field(GroundCol::WireMillimetres) == wireLength);
 }
 
 } // namespace
@@ -466,7 +477,7 @@ void TSite::ListGroundingKits(OptionList &items, const QString &cableSize, const
                                                         "Field One Hole Lug", "Field Two Hole Lug"};
     for (int i = 0; i < GroundLines.size(); ++i) {
         const CatalogLine line = GroundLines.at(i);
-        if (line.field(0) != cableSize)
+        if (line.field(GroundCol::CableSize) != cableSize)
             continue;
         if (!wireLength.isEmpty()) {
             if (!isGroundingKitLine(line, cableSize, wireLength, kitType))
@@ -475,14 +486,15 @@ void TSite::ListGroundingKits(OptionList &items, const QString &cableSize, const
                 if (!line.field(FirstLugColumn + kind).isEmpty())
                     items.add(QString::fromLatin1(lugLabels[kind]), line.fieldString(FirstLugColumn + kind));
         } else if (!kitType.isEmpty()) {
-            const int column = Units == 1 ? 4 : 3;
-            if (!line.hasField(column) || line.field(1) != kitType)
+            const int column =
+                Units == vema::Units::Metres ? GroundCol::WireMillimetres : GroundCol::WireInches;
+            if (!line.hasField(column) || line.field(GroundCol::KitCode) != kitType)
                 continue;
             items.add(line.fieldString(column));
         } else {
-            if (!line.hasField(2))
+            if (!line.hasField(GroundCol::KitName))
                 continue;
-            const QString name = line.fieldString(2);
+            const QString name = line.fieldString(GroundCol::KitName);
             if (items.indexOfText(name) < 0)
                 items.add(name);
         }
@@ -502,11 +514,19 @@ QString TSite::GroundingLug(const QString &cableSize, const QString &wireLength,
     return {};
 }
 
+int WeatherKitColumn(const QString &feederPartNumber) {
+    if (feederPartNumber.startsWith(QLatin1Char('E')))
+        return WeatherCol::KitE;
+    if (feederPartNumber.startsWith(QLatin1Char('F')))
+        return WeatherCol::KitF;
+    return WeatherCol::KitOther;
+}
+
 QString TSite::FindWeatherKit(const QString &size, const QString &letter, bool integrated, int column) const {
-    const int kitColumn = integrated ? 18 : column;
+    const int kitColumn = integrated ? WeatherCol::IntegratedKit : column;
     for (int i = 0; i < WeatherLines.size(); ++i) {
         const CatalogLine line = WeatherLines.at(i);
-        if (line.field(0) != size || line.field(3) != letter)
+        if (line.field(WeatherCol::CableSize) != size || line.field(WeatherCol::Letter) != letter)
             continue;
         const QStringView kit = line.field(kitColumn);
         if (!kit.isEmpty())
@@ -533,9 +553,7 @@ void TSite::ListWeatherproofingKits(OptionList &items) const {
         if (feeder == Parts.end())
             continue;
         const QString size = fmt::general((*feeder)->CableSize);
-        const int column = partNumber.startsWith(QLatin1Char('E'))   ? 5
-                           : partNumber.startsWith(QLatin1Char('F')) ? 8
-                                                                     : 7;
+        const int column = WeatherKitColumn(partNumber);
         if (topJumper && !TopJumperConnector.isEmpty() &&
             !FindWeatherKit(size, TopJumperConnector.left(1), false, column).isEmpty()) {
             items.add(coldShrink);
@@ -559,7 +577,8 @@ std::optional<CatalogLine> TSite::LastLomLine(const QString &partNumber) const {
         lomLastIndex_.clear();
         lomLastIndex_.reserve(LomLines.size());
         for (int i = 0; i < LomLines.size(); ++i)
-            lomLastIndex_.insert(LomLines.at(i).fieldString(2), i); // a later line replaces an earlier one
+            lomLastIndex_.insert(LomLines.at(i).fieldString(LomCol::PartNumber),
+                                 i); // a later line replaces an earlier one
         lomLastIndexSize_ = LomLines.size();
         lomLastIndexFirst_ = first;
     }
@@ -586,19 +605,19 @@ double TSite::JumperLoss(double k) const {
 }
 
 QString TSite::LengthUnitName() const {
-    return Units == 1 ? QStringLiteral("Metres") : QStringLiteral("Feet");
+    return Units == vema::Units::Metres ? QStringLiteral("Metres") : QStringLiteral("Feet");
 }
 
 QString TSite::SmallUnitName() const {
-    return Units == 1 ? QStringLiteral("millimeters") : QStringLiteral("inches");
+    return Units == vema::Units::Metres ? QStringLiteral("millimeters") : QStringLiteral("inches");
 }
 
 double TSite::ToFeet(double x) const {
-    return Units == 1 ? x / 0.3048 : x;
+    return Units == vema::Units::Metres ? x / 0.3048 : x;
 }
 
 double TSite::ToInches(double x) const {
-    return Units == 1 ? x * 0.3937 : x;
+    return Units == vema::Units::Metres ? x * 0.3937 : x;
 }
 
 int TSite::DualFactor() const {

@@ -11,6 +11,7 @@
 // The list-of-materials generators work on this class from generation.h.
 #include "common/platform/formats.h"
 #include "planner/core/catalog.h"
+#include "planner/core/codes.h"
 #include "planner/core/part.h"
 
 #include <QDate>
@@ -86,60 +87,64 @@ constexpr int SiteBlockSpareSize = 12 + 292;
 // The saved fields of a design, in the order of the design file. Texts are
 // str75 unless marked (str200); "byte" fields are 0..255 in the file.
 struct SiteFields {
-    QString CompanyName;                              //  1
-    QString Author;                                   //  2
-    double DesignDate = 0;                            //  3 days since 30 December 1899
-    QString SiteName;                                 //  4
-    QString SiteNumber;                               //  5
-    QString JobNumber;                                //  6
-    QString ProposalNo;                               //  7
-    QString ShipTo;                                   //  8
-    QString ShipMethod;                               //  9
-    QString LowFrequency;                             // 10 whole MHz as text
-    QString HighFrequency;                            // 11
-    std::uint8_t FrequencyBand = 0;                   // 12 band id, 0 none
-    QString Polarization;                             // 13 "Single" or "Dual" (anything but "Single" is dual)
-    std::int32_t AntennaCount = 0;                    // 14 antennas = feeder runs
-    bool OtherMakerAntenna = false;                   // 15 byte
-    std::uint8_t SiteLocation = 0;                    // 16 0 tower, 1 monopole, 2 roof-top, 3 parapet
-    QString RadioConnector;                           // 17 "NF" or "DF"
-    QString AntennaConnectorCode;                     // 18 "NF", "DF", "UF"
-    QString TopJumperConnector;                       // 19 e.g. "NM"
-    QString BottomJumperConnector;                    // 20
-    std::uint8_t JumperUsed = 0;                      // 21 0 both, 1 bottom only, 2 top only, 3 none
-    QString AntennaConnector;                         // 22 "Type N", "DIN", "UHF"
-    QString AntennaPattern;                           // 23 "Omnidirectional", "Sector"
-    QString AntennaMount;                             // 24
-    QString AntennaWeatherproofing;                   // 25 "Cold Shrink", "Traditional"
-    std::uint8_t TopJumperGrade = 0;                  // 26
-    std::uint8_t BottomJumperGrade = 0;               // 27
-    std::uint8_t TopConnectAttach = 0;                // 28 0 regular, 1 flexible
-    std::uint8_t BottomConnectAttach = 0;             // 29
-    std::uint8_t RightAngleConnect = 0;               // 30
-    QString SurgeProtection;                          // 31
-    bool LinesCustomized = false;                     // 32 byte
-    std::uint8_t Units = 0;                           // 33 0 feet, 1 metres
-    bool QuikQuote = false;                           // 34 byte
-    QString DiscountFile;                             // 35 str200
-    std::uint8_t SpareFlag = 0;                       // 36
-    bool RoundLegMount = false;                       // 37 byte
-    std::array<QString, HardwareEntryCount> Hardware; // 38 13 x str75 (HardwareEntry)
-    QString WeatherproofingKit;                       // 39
-    QString CableBoot;                                // 40
-    std::int32_t CableBootQuantity = 0;               // 41
-    QString EntrancePlate;                            // 42
-    std::int32_t EntrancePlateQuantity = 0;           // 43
-    bool IntegratedEntry = false;                     // 44 byte
-    std::int32_t IntegratedEntryQuantity = 0;         // 45
-    std::int32_t RadioOutput = 0;                     // 46
-    double CombinerLoss = 0;                          // 47
-    double MarkUpPercent = 10.0;                      // 48
-    std::array<QString, 3> SpecialInstructions;       // 49 3 x str75 (SpecialInstructionsText joins them)
+    QString CompanyName;            //  1
+    QString Author;                 //  2
+    double DesignDate = 0;          //  3 days since 30 December 1899
+    QString SiteName;               //  4
+    QString SiteNumber;             //  5
+    QString JobNumber;              //  6
+    QString ProposalNo;             //  7
+    QString ShipTo;                 //  8
+    QString ShipMethod;             //  9
+    QString LowFrequency;           // 10 whole MHz as text
+    QString HighFrequency;          // 11
+    std::uint8_t FrequencyBand = 0; // 12 band id, 0 none
+    QString Polarization;           // 13 "Single" or "Dual" (anything but "Single" is dual)
+    std::int32_t AntennaCount = 0;  // 14 antennas = feeder runs
+    bool OtherMakerAntenna = false; // 15 byte
+    vema::SiteLocation SiteLocation = vema::SiteLocation::Tower; // 16 byte
+    QString RadioConnector;                                      // 17 "NF" or "DF"
+    QString AntennaConnectorCode;                                // 18 "NF", "DF", "UF"
+    QString TopJumperConnector;                                  // 19 e.g. "NM"
+    QString BottomJumperConnector;                               // 20
+    JumperUse JumperUsed = JumperUse::TopAndBottom;              // 21 byte
+    QString AntennaConnector;                                    // 22 "Type N", "DIN", "UHF"
+    QString AntennaPattern;                                      // 23 "Omnidirectional", "Sector"
+    QString AntennaMount;                                        // 24
+    QString AntennaWeatherproofing;                              // 25 "Cold Shrink", "Traditional"
+    std::uint8_t TopJumperGrade = 0;                             // 26
+    std::uint8_t BottomJumperGrade = 0;                          // 27
+    std::uint8_t TopConnectAttach = 0;                           // 28 0 regular, 1 flexible
+    std::uint8_t BottomConnectAttach = 0;                        // 29
+    std::uint8_t RightAngleConnect = 0;                          // 30
+    QString SurgeProtection;                                     // 31
+    bool LinesCustomized = false;                                // 32 byte
+    vema::Units Units = vema::Units::Feet;                       // 33 byte
+    bool QuikQuote = false;                                      // 34 byte
+    QString DiscountFile;                                        // 35 str200
+    std::uint8_t SpareFlag = 0;                                  // 36
+    bool RoundLegMount = false;                                  // 37 byte
+    std::array<QString, HardwareEntryCount> Hardware;            // 38 13 x str75 (HardwareEntry)
+    QString WeatherproofingKit;                                  // 39
+    QString CableBoot;                                           // 40
+    std::int32_t CableBootQuantity = 0;                          // 41
+    QString EntrancePlate;                                       // 42
+    std::int32_t EntrancePlateQuantity = 0;                      // 43
+    bool IntegratedEntry = false;                                // 44 byte
+    std::int32_t IntegratedEntryQuantity = 0;                    // 45
+    std::int32_t RadioOutput = 0;                                // 46
+    double CombinerLoss = 0;                                     // 47
+    double MarkUpPercent = 10.0;                                 // 48
+    std::array<QString, 3> SpecialInstructions; // 49 3 x str75 (SpecialInstructionsText joins them)
     // The padding and reserved bytes of the saved block (their places in
     // SiteRecord::SpareAreas), kept as the file had them so that a design
     // opened and saved writes them back unchanged; zeros in a new design.
     std::array<std::uint8_t, SiteBlockSpareSize> SpareBytes{};
 };
+
+// The WEATHER.DAT kit column for a feeder cable, by the first letter of its
+// part number ("E", "F" or another).
+int WeatherKitColumn(const QString &feederPartNumber);
 
 // What a site model is made from: where the catalogs and settings are, the
 // folder of temporary copies and the program's version text.
@@ -182,7 +187,7 @@ public:
         SumWeatherproofing, SumSurge, SumHardware, SumGrounding, SumTopJumpers, SumBottomJumpers, SumGps;
     platform::Progress *Gauge = nullptr; // not owned
     QString VersionText;
-    std::uint8_t FileState = 0; // 0 inactive, 1 browse, 2 edit, 3 new design
+    vema::FileState FileState = vema::FileState::Inactive;
     bool FrequencyChanged = false;
     int HoistingSpacing = 0;             // "cboHoisting" as read by hardware generation
     DiscountLookup *Discounts = nullptr; // the discount table (not owned)
@@ -199,7 +204,7 @@ public:
     // setting raises ConversionError before any field changes.
     void ResetToDefaults(int category);
     // No design: removes every part and the run lists and sets FileState to
-    // 0, without reading the defaults (a failed Open or a cancelled new
+    // Inactive, without reading the defaults (a failed Open or a cancelled new
     // design; the next New or Open sets every saved field).
     void ClearDesign();
 
@@ -265,8 +270,8 @@ public:
     void ListWeatherproofingKits(OptionList &items) const;
 
     // The kit of WEATHER.DAT for a cable size text and connector letter: the
-    // first line with both and a kit in column 18 (`integrated`) or `column`;
-    // "" when none.
+    // first line with both and a kit in the integrated arrestor's column
+    // (`integrated`) or `column`; "" when none.
     QString FindWeatherKit(const QString &size, const QString &letter, bool integrated, int column) const;
 
     // True when the catalog line's frequency window holds the design's band.

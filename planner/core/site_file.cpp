@@ -42,6 +42,14 @@ std::uint8_t choiceAt(const record::RecordReader &r, int offset, int count) {
     return v;
 }
 
+// A byte that holds a code; any other value makes the file damaged.
+template <typename Code> Code codeAt(const record::RecordReader &r, int offset) {
+    const std::optional<Code> code = CodeFromValue<Code>(r.byteAt(offset));
+    if (!code)
+        r.fail();
+    return *code;
+}
+
 // Shows the progress of a file operation and takes it back to 0 at the end,
 // also when the operation fails.
 class GaugeRun {
@@ -152,9 +160,9 @@ void readSiteData(TSite &site, SiteFileData &&data) {
 void replaceDesign(TSite &site, const QByteArray &bytes, const QString &name) {
     SiteFileData data = ParseSiteFile(bytes, SiteFileVersion(site.VersionText), name);
     DesignState before = site.SaveState();
-    const std::uint8_t fileState = site.FileState;
+    const FileState fileState = site.FileState;
     try {
-        site.FileState = 0;
+        site.FileState = FileState::Inactive;
         readSiteData(site, std::move(data));
     } catch (...) {
         site.RestoreState(before);
@@ -266,12 +274,12 @@ QByteArray SerializeSiteFile(double version, const SiteFields &s, const std::vec
     w.textAt(SiteRecord::Polarization, s.Polarization, Str75);
     w.int32At(SiteRecord::AntennaCount, s.AntennaCount);
     w.boolAt(SiteRecord::OtherMakerAntenna, s.OtherMakerAntenna);
-    w.byteAt(SiteRecord::SiteLocation, s.SiteLocation);
+    w.byteAt(SiteRecord::SiteLocation, StoredByte(s.SiteLocation));
     w.textAt(SiteRecord::RadioConnector, s.RadioConnector, Str75);
     w.textAt(SiteRecord::AntennaConnectorCode, s.AntennaConnectorCode, Str75);
     w.textAt(SiteRecord::TopJumperConnector, s.TopJumperConnector, Str75);
     w.textAt(SiteRecord::BottomJumperConnector, s.BottomJumperConnector, Str75);
-    w.byteAt(SiteRecord::JumperUsed, s.JumperUsed);
+    w.byteAt(SiteRecord::JumperUsed, StoredByte(s.JumperUsed));
     w.textAt(SiteRecord::AntennaConnector, s.AntennaConnector, Str75);
     w.textAt(SiteRecord::AntennaPattern, s.AntennaPattern, Str75);
     w.textAt(SiteRecord::AntennaMount, s.AntennaMount, Str75);
@@ -283,7 +291,7 @@ QByteArray SerializeSiteFile(double version, const SiteFields &s, const std::vec
     w.byteAt(SiteRecord::RightAngleConnect, s.RightAngleConnect);
     w.textAt(SiteRecord::SurgeProtection, s.SurgeProtection, Str75);
     w.boolAt(SiteRecord::LinesCustomized, s.LinesCustomized);
-    w.byteAt(SiteRecord::Units, s.Units);
+    w.byteAt(SiteRecord::Units, StoredByte(s.Units));
     w.boolAt(SiteRecord::QuikQuote, s.QuikQuote);
     w.textAt(SiteRecord::DiscountFile, s.DiscountFile, Str200);
     w.byteAt(SiteRecord::SpareFlag, s.SpareFlag);
@@ -347,12 +355,12 @@ SiteFileData ParseSiteFile(QByteArrayView bytes, double expectedVersion, const Q
     if (s.AntennaCount < 0 || s.AntennaCount > MaxAntennaCount)
         r.fail();
     s.OtherMakerAntenna = r.boolAt(SiteRecord::OtherMakerAntenna);
-    s.SiteLocation = choiceAt(r, SiteRecord::SiteLocation, 4);
+    s.SiteLocation = codeAt<vema::SiteLocation>(r, SiteRecord::SiteLocation);
     s.RadioConnector = r.textAt(SiteRecord::RadioConnector, Str75);
     s.AntennaConnectorCode = r.textAt(SiteRecord::AntennaConnectorCode, Str75);
     s.TopJumperConnector = r.textAt(SiteRecord::TopJumperConnector, Str75);
     s.BottomJumperConnector = r.textAt(SiteRecord::BottomJumperConnector, Str75);
-    s.JumperUsed = choiceAt(r, SiteRecord::JumperUsed, 4);
+    s.JumperUsed = codeAt<JumperUse>(r, SiteRecord::JumperUsed);
     s.AntennaConnector = r.textAt(SiteRecord::AntennaConnector, Str75);
     s.AntennaPattern = r.textAt(SiteRecord::AntennaPattern, Str75);
     s.AntennaMount = r.textAt(SiteRecord::AntennaMount, Str75);
@@ -364,7 +372,7 @@ SiteFileData ParseSiteFile(QByteArrayView bytes, double expectedVersion, const Q
     s.RightAngleConnect = choiceAt(r, SiteRecord::RightAngleConnect, 2);
     s.SurgeProtection = r.textAt(SiteRecord::SurgeProtection, Str75);
     s.LinesCustomized = r.boolAt(SiteRecord::LinesCustomized);
-    s.Units = choiceAt(r, SiteRecord::Units, 2);
+    s.Units = codeAt<vema::Units>(r, SiteRecord::Units);
     s.QuikQuote = r.boolAt(SiteRecord::QuikQuote);
     s.DiscountFile = r.textAt(SiteRecord::DiscountFile, Str200);
     s.SpareFlag = r.byteAt(SiteRecord::SpareFlag);
@@ -425,7 +433,7 @@ void SaveSiteFile(TSite &site, const QString &fileName) {
     if (fileName != site.FileName && !site.TempFile.isEmpty())
         QFile::remove(site.TempFile);
     site.FileName = fileName;
-    site.FileState = 1;
+    site.FileState = FileState::Browse;
     // The design is saved: a temporary copy that cannot be written is
     // reported, not taken for a failed save (a page edit writes it again).
     try {
@@ -447,7 +455,7 @@ void OpenSiteFile(TSite &site, const QString &fileName) {
         site.TempFile = previousTemp;
         throw;
     }
-    site.FileState = 1;
+    site.FileState = FileState::Browse;
     // The copy serves to undo a page edit; a page edit writes it again first,
     // so a copy that cannot be written now is reported, not fatal.
     try {

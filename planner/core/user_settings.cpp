@@ -52,7 +52,7 @@ void TUserSettings::Load() {
     InputMode = ini.readString(General, QStringLiteral("InputMode"), QStringLiteral("System Designer")) !=
                 QLatin1String("System Designer");
     ShowHints = ini.readBool(General, QStringLiteral("ShowHints"), true);
-    Units = RegionalMetric() ? 1 : 0;
+    Units = RegionalMetric() ? Units::Metres : Units::Feet;
 }
 
 void TUserSettings::Save() const {
@@ -60,7 +60,7 @@ void TUserSettings::Save() const {
     // The user's copy over the shipped file; only the user's copy is written.
     platform::IniFile ini = platform::IniFile::forAppFile(IniName);
     ini.writeString(General, QStringLiteral("Units"),
-                    Units == 1 ? QStringLiteral("Metres") : QStringLiteral("Feet"));
+                    Units == Units::Metres ? QStringLiteral("Metres") : QStringLiteral("Feet"));
     ini.writeString(General, QStringLiteral("InputMode"),
                     InputMode ? QStringLiteral("Rire Rovir") : QStringLiteral("System Designer"));
     ini.writeBool(General, QStringLiteral("ShowHints"), ShowHints);

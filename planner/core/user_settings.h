@@ -7,6 +7,8 @@
 //             InputMode  "System Designer" (default) or any other text;
 //                        written back "Rire Rovir" or "System Designer"
 //             ShowHints  boolean, default true, written back as read
+#include "planner/core/codes.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -16,8 +18,8 @@ namespace vema {
 struct TUserSettings {
     QString IniPath; // the VEMA.INI read (the user's copy first)
     bool ShowHints = true;
-    bool InputMode = false;      // false "System Designer"
-    std::uint8_t Units = 0;      // 0 feet, 1 metres
+    bool InputMode = false; // false "System Designer"
+    vema::Units Units = vema::Units::Feet;
     bool DiscountEditor = false; // "DISCOUNT.EXE" lies in the program folder
 
     // Reads [General] and the regional units, and whether the discount editor is there.

@@ -5,6 +5,7 @@
 #include "common/platform/file_io.h"
 #include "common/platform/folders.h"
 #include "common/platform/formats.h"
+#include "planner/core/catalog_columns.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/lom_exports.h"
 #include "planner/lom/lom_rows.h"
@@ -65,12 +66,12 @@ QJsonObject fieldsJson(const SiteFields &s) {
     o[QStringLiteral("Polarization")] = s.Polarization;
     o[QStringLiteral("AntennaCount")] = s.AntennaCount;
     o[QStringLiteral("OtherMakerAntenna")] = s.OtherMakerAntenna;
-    o[QStringLiteral("SiteLocation")] = s.SiteLocation;
+    o[QStringLiteral("SiteLocation")] = StoredByte(s.SiteLocation);
     o[QStringLiteral("RadioConnector")] = s.RadioConnector;
     o[QStringLiteral("AntennaConnectorCode")] = s.AntennaConnectorCode;
     o[QStringLiteral("TopJumperConnector")] = s.TopJumperConnector;
     o[QStringLiteral("BottomJumperConnector")] = s.BottomJumperConnector;
-    o[QStringLiteral("JumperUsed")] = s.JumperUsed;
+    o[QStringLiteral("JumperUsed")] = StoredByte(s.JumperUsed);
     o[QStringLiteral("AntennaConnector")] = s.AntennaConnector;
     o[QStringLiteral("AntennaPattern")] = s.AntennaPattern;
     o[QStringLiteral("AntennaMount")] = s.AntennaMount;
@@ -82,7 +83,7 @@ QJsonObject fieldsJson(const SiteFields &s) {
     o[QStringLiteral("RightAngleConnect")] = s.RightAngleConnect;
     o[QStringLiteral("SurgeProtection")] = s.SurgeProtection;
     o[QStringLiteral("LinesCustomized")] = s.LinesCustomized;
-    o[QStringLiteral("Units")] = s.Units;
+    o[QStringLiteral("Units")] = StoredByte(s.Units);
     o[QStringLiteral("QuikQuote")] = s.QuikQuote;
     o[QStringLiteral("DiscountFile")] = s.DiscountFile;
     o[QStringLiteral("SpareFlag")] = s.SpareFlag;
@@ -120,7 +121,7 @@ void requirePartCatalog(const SiteEnvironment &env) {
         throw FileError(QStringLiteral("The part catalog \"%1\" is missing")
                             .arg(platform::Folders::resolve(env.folders.commonFiles, name)));
     CatalogLines lines;
-    ReadCatalogFile({name}, 7, {}, lines, true, env.folders);
+    ReadCatalogFile({name}, LomCol::Category, {}, lines, true, env.folders);
     if (lines.size() == 0)
         throw FileError(QStringLiteral("The part catalog \"%1\" holds no parts").arg(path));
 }
@@ -174,7 +175,7 @@ int exportList(const QStringList &args, const SiteEnvironment &env) {
     in.open(QIODevice::ReadOnly);
     ReadSite(site, in);
     site.FileName = QFileInfo(design).absoluteFilePath();
-    site.FileState = 1;
+    site.FileState = FileState::Browse;
 
     TDiscounts discounts;
     if (discountFile.isEmpty()) {

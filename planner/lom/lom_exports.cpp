@@ -116,7 +116,7 @@ QByteArray LomHandOffText(const LomRows &rows, const QDate &today) {
         out += p + Cr;
     out += Cr + CrLf;
     out += QStringLiteral("[SITE 001 LOM]") + CrLf;
-    const bool metres = site && site->Units == 1;
+    const bool metres = site && site->Units == Units::Metres;
     const QString bar = QStringLiteral("|");
     int n = 0;
     for (int r = 0; r < rows.Count(); ++r) {

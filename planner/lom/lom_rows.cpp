@@ -162,7 +162,7 @@ QString LomRows::NoteText() const {
 }
 
 QString LomRows::UnitsText() const {
-    const bool metres = site_ && site_->Units == 1;
+    const bool metres = site_ && site_->Units == Units::Metres;
     return metres
                ? QStringLiteral("   * Mainfeeder quantities are in metres. Prices are US dollars FOB Farrow "
                                 "Glen, IL USA")
@@ -223,7 +223,7 @@ int LomRows::AddPart(const QString &partNumber, const QString &quantityText) {
     }
     site.SumAccessories.append(partNumber, line);
     appendPartRow(site.SumAccessories, site.SumAccessories.size() - 1);
-    site.FileState = 2;
+    site.FileState = FileState::Edit;
     return Count() - 1;
 }
 

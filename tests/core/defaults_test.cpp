@@ -33,12 +33,11 @@ TEST_F(Defaults, OneTypedGetterPerKey) {
     EXPECT_EQ(def().DefSettings.value(QStringLiteral("numberantenna")), QStringLiteral("3"));
 }
 
-TEST_F(Defaults, JumperLengthsFollowTheDesignsUnits) {
-    EXPECT_EQ(def().TopJumperLength(), QStringLiteral("6"));
-    EXPECT_EQ(def().BottomJumperLength(), QStringLiteral("10"));
-    site->Units = 1;
-    EXPECT_EQ(def().TopJumperLength(), QStringLiteral("2"));
-    EXPECT_EQ(def().BottomJumperLength(), QStringLiteral("2.5"));
+TEST_F(Defaults, JumperLengthsFollowTheUnitsGiven) {
+    EXPECT_EQ(def().TopJumperLength(Units::Feet), QStringLiteral("6"));
+    EXPECT_EQ(def().BottomJumperLength(Units::Feet), QStringLiteral("10"));
+    EXPECT_EQ(def().TopJumperLength(Units::Metres), QStringLiteral("2"));
+    EXPECT_EQ(def().BottomJumperLength(Units::Metres), QStringLiteral("2.5"));
     EXPECT_EQ(def().JumperLengthChoices(QStringLiteral("Metres")),
               QStringList({"0.5", "1", "1.5", "2", "2.5", "3"}));
     EXPECT_EQ(def().JumperLengthChoices(QStringLiteral("Feet")).size(), 11);

@@ -208,10 +208,10 @@ protected:
         s.setValue(Q("cboIntervals"), Q("100"));
         s.setValue(Q("cboHoisting"), Q("150"));
 
-        site->Units = 0;
+        site->Units = Units::Feet;
         site->Polarization = Q("Dual");
         site->AntennaCount = 2;
-        site->JumperUsed = 0;
+        site->JumperUsed = JumperUse::TopAndBottom;
         site->OtherMakerAntenna = false;
         site->AntennaWeatherproofing = Q("Cold Shrink");
         site->TopJumperConnector = Q("NM");
@@ -296,7 +296,7 @@ TEST_F(Generation, TwoDualAntennasWith150And20FeetRunsOrder340FeetEach) {
 }
 
 TEST_F(Generation, MetricFeederPriceIsPerMetre) {
-    site->Units = 1;
+    site->Units = Units::Metres;
     runs("E50|30|5|7/8 inch cable");
     GenerateFeederParts(*site, NeitherOff);
     const auto feeders = parts(Cat::Feeder);
@@ -400,7 +400,7 @@ TEST_F(Generation, AntennaConnectorWeatherproofingWithoutTopJumper) {
         {0, "Traditional", false, "E50|100|0|c", {}, {}},
     };
     for (const auto &c : cases) {
-        site->JumperUsed = static_cast<std::uint8_t>(c.jumperUsed);
+        site->JumperUsed = static_cast<JumperUse>(c.jumperUsed);
         site->AntennaWeatherproofing = Q(c.weatherproofing);
         site->OtherMakerAntenna = c.otherMaker;
         runs(c.run);
@@ -466,7 +466,7 @@ TEST_F(Generation, FeederFailuresLeaveTheDesignUnchanged) {
         {"no bottom connector chosen", [](TSite &s) { s.BottomConnectorRuns[0] = Q("|"); }, false},
         {"antenna kit missing",
          [](TSite &s) {
-             s.JumperUsed = 3;
+             s.JumperUsed = JumperUse::None;
              s.AntennaLines = CatalogLines(Q("ANTENNA.DAT"), {row(40, {{2, "ANT1"}})});
          },
          false},
@@ -692,7 +692,7 @@ TEST_F(Hardware, PerRunItemsAndLegKits) {
 }
 
 TEST_F(Hardware, MetricDesignsTakeTheMetrePartNumber) {
-    site->Units = 1;
+    site->Units = Units::Metres;
     design(1, "Single", "E50|30|0|7/8 inch cable");
     GenerateHardwareParts(*site, Q("2"), 0, 0);
     // 30 m = 98.4 ft at 3 ft: 33 hangers.

@@ -105,10 +105,10 @@ TEST_F(Part, CreateFromCatalogTakesTheFirstLineWithThePartNumber) {
 }
 
 TEST_F(Part, AMetricFeederHasItsCustomerPricePerMetre) {
-    site->Units = 1;
+    site->Units = Units::Metres;
     EXPECT_EQ(add("LDF4", 3).CustomerPrice, money("32.81")); // 10.00 per foot
     EXPECT_EQ(add("LDF4", 6).CustomerPrice, money("10"));    // only feeder cable
-    site->Units = 0;
+    site->Units = Units::Feet;
     EXPECT_EQ(add("LDF4", 3).CustomerPrice, money("10"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(Part, TextsOfAPart) {
         {"10", 0, "10", "JMP10"},
     };
     for (const auto &l : labels) {
-        site->Units = static_cast<std::uint8_t>(l.units);
+        site->Units = static_cast<Units>(l.units);
         p.LengthLabel = QString::fromLatin1(l.label);
         EXPECT_EQ(p.LengthLabelText(), QString::fromLatin1(l.text)) << l.label << " " << l.units;
         EXPECT_EQ(p.ItemText(), QString::fromLatin1(l.item)) << l.label;
@@ -244,7 +244,7 @@ TEST_F(Part, PricesByLengthComeOnlyFromThePartsOwnJumperLine) {
     j.VerticalLength = 10;
     EXPECT_DOUBLE_EQ(j.LengthPrice(), 15.0);
     EXPECT_EQ(j.UnitPrice(), money("35"));
-    site->Units = 1;
+    site->Units = Units::Metres;
     EXPECT_DOUBLE_EQ(j.LengthPrice(), 49.2);
     EXPECT_EQ(j.UnitPrice(), money("69.2"));
     EXPECT_FALSE(j.LengthPriceMissing());
@@ -337,7 +337,7 @@ TEST_F(Part, GroundKitCounts) {
         EXPECT_EQ(p.GroundKitCount(), c.kits) << c.interval << " " << c.vertical;
     }
     // The interval is in feet: a metric run's vertical length is compared in feet.
-    site->Units = 1;
+    site->Units = Units::Metres;
     struct Metric {
         double vertical; // metres
         int kits;
@@ -354,7 +354,7 @@ TEST_F(Part, GroundKitCounts) {
         p.VerticalLength = c.vertical;
         EXPECT_EQ(p.GroundKitCount(), c.kits) << c.vertical << " m";
     }
-    site->Units = 0;
+    site->Units = Units::Feet;
 
     for (const char *bad : {"", "abc"}) {
         site->Defaults().NewSettings.setValue(QStringLiteral("cboIntervals"), QString::fromLatin1(bad));
@@ -396,7 +396,7 @@ TEST_F(Part, HangerCounts) {
 }
 
 TEST_F(Part, SummaryLinesCarryTheLengthPriceOnce) {
-    site->Units = 1;
+    site->Units = Units::Metres;
     TPart &j = add("JMP", 71);
     j.LengthPriced = 1.0;
     j.VerticalLength = 2.5;

@@ -51,11 +51,11 @@ TEST_F(ShippedData, ANewDesignStartsFromTheShippedSettings) {
     items.clear();
     site->ListGroundingKits(items, QStringLiteral("0.5"));
     EXPECT_FALSE(items.empty());
-    EXPECT_FALSE(site->Defaults().TopJumperLength().isEmpty());
+    EXPECT_FALSE(site->Defaults().TopJumperLength(site->Units).isEmpty());
 }
 
 TEST_F(ShippedData, EveryCatalogPartCanBeAdded) {
-    site->Units = 1;
+    site->Units = Units::Metres;
     for (int i = 0; i < site->LomLines.size(); ++i) {
         const CatalogLine line = site->LomLines.at(i);
         int category = 0;

@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -56,12 +57,12 @@ SiteFields distinctFields() {
     s.Polarization = QStringLiteral("Dual");
     s.AntennaCount = 6;
     s.OtherMakerAntenna = true;
-    s.SiteLocation = 2;
+    s.SiteLocation = SiteLocation::RoofTop;
     s.RadioConnector = QStringLiteral("NF");
     s.AntennaConnectorCode = QStringLiteral("DF");
     s.TopJumperConnector = QStringLiteral("DM");
     s.BottomJumperConnector = QStringLiteral("NM");
-    s.JumperUsed = 1;
+    s.JumperUsed = JumperUse::BottomOnly;
     s.AntennaConnector = QStringLiteral("DIN");
     s.AntennaPattern = QStringLiteral("Sector");
     s.AntennaMount = QStringLiteral("Tilt");
@@ -73,7 +74,7 @@ SiteFields distinctFields() {
     s.RightAngleConnect = 1;
     s.SurgeProtection = QStringLiteral("Gas Tube");
     s.LinesCustomized = true;
-    s.Units = 1;
+    s.Units = Units::Metres;
     s.QuikQuote = true;
     s.DiscountFile = QStringLiteral("/opt/vema/VEMA.DSC");
     s.SpareFlag = 7;
@@ -283,6 +284,61 @@ TEST(SiteFileBytes, LongAndForeignTextsAreCutByCharacters) {
     EXPECT_EQ(record::FitText(QString::fromUtf8("\u00e9\u20ac"), 75), QString::fromUtf8("\u00e9?"));
 }
 
+// A named code of a saved field and the byte the file holds for it.
+struct CodeRow {
+    const char *what;
+    int offset;
+    int byte;
+    std::function<void(SiteFields &)> set;
+    std::function<bool(const SiteFields &)> holds;
+};
+template <typename Code>
+CodeRow codeRow(const char *what, int offset, Code SiteFields::*field, Code code, int byte) {
+    return {what, offset, byte, [=](SiteFields &s) { s.*field = code; },
+            [=](const SiteFields &s) { return s.*field == code; }};
+}
+
+TEST(SiteFileBytes, EveryNamedCodeIsItsStoredByteAndNoOtherByteReads) {
+    const CodeRow rows[] = {
+        codeRow("Units::Feet", 1557, &SiteFields::Units, Units::Feet, 0),
+        codeRow("Units::Metres", 1557, &SiteFields::Units, Units::Metres, 1),
+        codeRow("SiteLocation::Tower", 865, &SiteFields::SiteLocation, SiteLocation::Tower, 0),
+        codeRow("SiteLocation::Monopole", 865, &SiteFields::SiteLocation, SiteLocation::Monopole, 1),
+        codeRow("SiteLocation::RoofTop", 865, &SiteFields::SiteLocation, SiteLocation::RoofTop, 2),
+        codeRow("SiteLocation::Parapet", 865, &SiteFields::SiteLocation, SiteLocation::Parapet, 3),
+        codeRow("JumperUse::TopAndBottom", 1170, &SiteFields::JumperUsed, JumperUse::TopAndBottom, 0),
+        codeRow("JumperUse::BottomOnly", 1170, &SiteFields::JumperUsed, JumperUse::BottomOnly, 1),
+        codeRow("JumperUse::TopOnly", 1170, &SiteFields::JumperUsed, JumperUse::TopOnly, 2),
+        codeRow("JumperUse::None", 1170, &SiteFields::JumperUsed, JumperUse::None, 3),
+    };
+    for (const CodeRow &r : rows) {
+        SiteFields s = distinctFields();
+        r.set(s);
+        const QByteArray b = fileOf(s, {});
+        EXPECT_EQ(static_cast<quint8>(b[r.offset]), r.byte) << r.what;
+        EXPECT_TRUE(r.holds(ParseSiteFile(b, 1.0, {}).Fields)) << r.what;
+    }
+    // The file state is shown, not saved; its codes are those of the status bar.
+    const std::pair<FileState, int> states[] = {
+        {FileState::Inactive, 0}, {FileState::Browse, 1}, {FileState::Edit, 2}, {FileState::Insert, 3}};
+    for (const auto &[state, byte] : states)
+        EXPECT_EQ(StoredByte(state), byte);
+
+    // Every byte past the last code of a field makes the file damaged.
+    const QByteArray good = fileOf(distinctFields(), {});
+    const struct {
+        const char *field;
+        int offset;
+        int codes;
+    } fields[] = {{"Units", 1557, 2}, {"SiteLocation", 865, 4}, {"JumperUsed", 1170, 4}};
+    for (const auto &f : fields)
+        for (int byte = f.codes; byte <= 255; ++byte) {
+            QByteArray b = good;
+            b[f.offset] = static_cast<char>(byte);
+            EXPECT_THROW(ParseSiteFile(b, 1.0, {}), FileError) << f.field << " " << byte;
+        }
+}
+
 TEST(SiteFileBytes, DamagedFilesAreRefused) {
     const QByteArray good = fileOf(distinctFields(), {distinctPart(1)});
     auto patch = [&](int at, QByteArray with) {
@@ -425,7 +481,7 @@ TEST_F(SiteFileOps, SaveWritesTheFileAndItsTemporaryCopy) {
     QDir().mkpath(tempPath(QStringLiteral("jobs")));
     SaveSiteFile(*site, file);
     EXPECT_EQ(site->FileName, file);
-    EXPECT_EQ(site->FileState, 1);
+    EXPECT_EQ(site->FileState, FileState::Browse);
     const QByteArray bytes = readFile(file);
     EXPECT_EQ(bytes.size(), 3542 + 2 * 1400);
     EXPECT_EQ(readFile(site->TempFolder + QStringLiteral("~Tower12.tws")), bytes);
@@ -435,17 +491,17 @@ TEST_F(SiteFileOps, AFailedSaveKeepsTheOldFileAndTheDesignsState) {
     fill(*site, 1);
     const QString file = writeFile(QStringLiteral("jobs/a.tws"), "old content");
     site->FileName = file;
-    site->FileState = 2;
+    site->FileState = FileState::Edit;
     const QString elsewhere = tempPath(QStringLiteral("no-such-folder/b.tws"));
     EXPECT_THROW(SaveSiteFile(*site, elsewhere), FileError);
     EXPECT_EQ(site->FileName, file);
-    EXPECT_EQ(site->FileState, 2);
+    EXPECT_EQ(site->FileState, FileState::Edit);
     EXPECT_EQ(readFile(file), QByteArray("old content"));
 }
 
 TEST_F(SiteFileOps, ASavedDesignStaysSavedWhenItsTemporaryCopyCannotBeWritten) {
     fill(*site, 1);
-    site->FileState = 2;
+    site->FileState = FileState::Edit;
     // The Temp folder cannot be made: a file stands where it should be.
     writeFile(QStringLiteral("blocked"), "a file, not a folder");
     site->TempFolder = tempPath(QStringLiteral("blocked/Temp/"));
@@ -453,7 +509,7 @@ TEST_F(SiteFileOps, ASavedDesignStaysSavedWhenItsTemporaryCopyCannotBeWritten) {
     prompt.expectMessage(QStringLiteral("~saved.tws"));
     EXPECT_NO_THROW(SaveSiteFile(*site, file));
     EXPECT_EQ(site->FileName, file);
-    EXPECT_EQ(site->FileState, 1);
+    EXPECT_EQ(site->FileState, FileState::Browse);
     EXPECT_EQ(readFile(file), designBytesOf(*site));
     EXPECT_EQ(prompt.asked().at(0).kind, platform::MsgKind::Warning);
 }
@@ -472,7 +528,7 @@ TEST_F(SiteFileOps, OpenReadsTheDesignThroughItsTemporaryCopy) {
     other.TempFolder = site->TempFolder;
     OpenSiteFile(other, file);
     EXPECT_EQ(other.FileName, file);
-    EXPECT_EQ(other.FileState, 1);
+    EXPECT_EQ(other.FileState, FileState::Browse);
     EXPECT_EQ(other.Parts.size(), 3u);
     EXPECT_EQ(other.CompanyName, QStringLiteral("Company"));
     EXPECT_EQ(other.Parts[1]->Owner, &other);
@@ -483,7 +539,7 @@ TEST_F(SiteFileOps, OpenReadsTheDesignThroughItsTemporaryCopy) {
 TEST_F(SiteFileOps, AFileThatCannotBeReadLeavesTheDesignAsItWas) {
     fill(*site, 2);
     site->FileName = QStringLiteral("/jobs/current.tws");
-    site->FileState = 1;
+    site->FileState = FileState::Browse;
     const QByteArray before = designBytesOf(*site);
     const QString bad = writeFile(QStringLiteral("bad.tws"), fileOf(SiteFields{}, {}).left(3000));
     const QString foreign = writeFile(QStringLiteral("v2.tws"), fileOf(SiteFields{}, {}, 2.0));
@@ -491,7 +547,7 @@ TEST_F(SiteFileOps, AFileThatCannotBeReadLeavesTheDesignAsItWas) {
          {bad, foreign, tempPath(QStringLiteral("missing.tws")), tempPath(QStringLiteral("app"))}) {
         EXPECT_THROW(OpenSiteFile(*site, name), FileError) << name.toStdString();
         EXPECT_EQ(site->FileName, QStringLiteral("/jobs/current.tws"));
-        EXPECT_EQ(site->FileState, 1);
+        EXPECT_EQ(site->FileState, FileState::Browse);
         EXPECT_EQ(designBytesOf(*site), before);
     }
     EXPECT_FALSE(QFile::exists(site->TempFolder + QStringLiteral("~bad.tws")));
@@ -568,7 +624,7 @@ TEST_F(SiteFileOps, OpenAndRestoreNeedNoSettingsFile) {
         EXPECT_EQ(designBytesOf(other), saved) << c.what;
         // The run lists are those of the file's feeder parts alone.
         EXPECT_EQ(other.Runs, site->Runs) << c.what;
-        EXPECT_EQ(other.FileState, 1) << c.what;
+        EXPECT_EQ(other.FileState, FileState::Browse) << c.what;
 
         other.CompanyName = QStringLiteral("changed on a page");
         other.Parts.clear();

@@ -38,10 +38,9 @@ TEST_F(Site, CreateLoadsTheCatalogsAndMakesTheTempFolder) {
     EXPECT_EQ(s->LomLines.size(), 1);
     EXPECT_EQ(s->FeederLines.size(), 1);
     EXPECT_EQ(s->VersionText, QStringLiteral("1.0"));
-    EXPECT_EQ(s->FileState, 0);
+    EXPECT_EQ(s->FileState, FileState::Inactive);
     EXPECT_TRUE(QFileInfo(s->TempFolder).isDir());
     EXPECT_TRUE(s->TempFolder.endsWith(QLatin1Char('/')));
-    EXPECT_EQ(s->Defaults().OwnerSite, s.get());
 }
 
 TEST_F(Site, ResetAppliesTheDefaultsAndClearsTheOrderData) {
@@ -50,7 +49,7 @@ TEST_F(Site, ResetAppliesTheDefaultsAndClearsTheOrderData) {
     site->MarkUpPercent = 25;
     site->LowFrequency = QStringLiteral("824");
     site->IntegratedEntry = true;
-    site->Units = 1;                                 // not reset
+    site->Units = Units::Metres;                     // not reset
     site->DiscountFile = QStringLiteral("/x/a.dsc"); // not reset
     site->TopJumperConnector = QStringLiteral("NM"); // not reset
     addParts({{1, "A"}, {3, "F"}, {1, "B"}});
@@ -63,7 +62,7 @@ TEST_F(Site, ResetAppliesTheDefaultsAndClearsTheOrderData) {
     EXPECT_EQ(site->LowFrequency, QString());
     EXPECT_FALSE(site->IntegratedEntry);
     EXPECT_EQ(site->DesignDate, fmt::dateToSerial(QDate(2024, 3, 15)));
-    EXPECT_EQ(site->Units, 1);
+    EXPECT_EQ(site->Units, Units::Metres);
     EXPECT_EQ(site->DiscountFile, QStringLiteral("/x/a.dsc"));
     EXPECT_EQ(site->TopJumperConnector, QStringLiteral("NM"));
 
@@ -73,7 +72,7 @@ TEST_F(Site, ResetAppliesTheDefaultsAndClearsTheOrderData) {
     EXPECT_EQ(site->Polarization, QStringLiteral("Single"));
     EXPECT_EQ(site->AntennaMount, QStringLiteral("No Tilt"));
     EXPECT_EQ(site->AntennaWeatherproofing, QStringLiteral("Cold Shrink"));
-    EXPECT_EQ(site->SiteLocation, 1);
+    EXPECT_EQ(site->SiteLocation, SiteLocation::Monopole);
     EXPECT_EQ(site->AntennaCount, 3);
     EXPECT_EQ(site->RadioConnector, QStringLiteral("NF"));
     EXPECT_EQ(site->TopJumperGrade, 1);
@@ -163,7 +162,7 @@ TEST_F(Site, ASettingOutOfRangeTakesItsBuiltInValueWithOneWarning) {
         // In range: taken as it is, nothing said.
         {"NumberAntenna", "1", 1, [](const TSite &s) { return s.AntennaCount; }, false},
         {"NumberAntenna", "18", 18, [](const TSite &s) { return s.AntennaCount; }, false},
-        {"JumperUsed", "3", 3, [](const TSite &s) { return s.JumperUsed; }, false},
+        {"JumperUsed", "3", 3, [](const TSite &s) { return StoredByte(s.JumperUsed); }, false},
         // Out of range: the built-in value. 256 kept to 8 bits would be 0
         // antennas, 300 would be 44.
         {"NumberAntenna", "0", 3, [](const TSite &s) { return s.AntennaCount; }, true},
@@ -172,8 +171,8 @@ TEST_F(Site, ASettingOutOfRangeTakesItsBuiltInValueWithOneWarning) {
         {"NumberAntenna", "300", 3, [](const TSite &s) { return s.AntennaCount; }, true},
         {"NumberAntenna", "-1", 3, [](const TSite &s) { return s.AntennaCount; }, true},
         {"Frequency", "256", 2, [](const TSite &s) { return s.FrequencyBand; }, true},
-        {"SiteLocation", "4", 0, [](const TSite &s) { return s.SiteLocation; }, true},
-        {"JumperUsed", "4", 0, [](const TSite &s) { return s.JumperUsed; }, true},
+        {"SiteLocation", "4", 0, [](const TSite &s) { return StoredByte(s.SiteLocation); }, true},
+        {"JumperUsed", "4", 0, [](const TSite &s) { return StoredByte(s.JumperUsed); }, true},
         {"TopJumperGradeIdx", "3", 0, [](const TSite &s) { return s.TopJumperGrade; }, true},
         {"TopConnectAttachIdx", "2", 0, [](const TSite &s) { return s.TopConnectAttach; }, true},
         {"RightAngleConnectIdx", "-1", 0, [](const TSite &s) { return s.RightAngleConnect; }, true},
@@ -231,7 +230,7 @@ TEST_F(Site, SeveralSettingsOutOfRangeAreNamedInOneWarning) {
                        "JumperUsed=7 in section [DefSettings] of VEMA.INI is out of range (0 to 3); "
                        "the built-in value 0 is used."));
     EXPECT_EQ(site->AntennaCount, 3);
-    EXPECT_EQ(site->JumperUsed, 0);
+    EXPECT_EQ(site->JumperUsed, JumperUse::TopAndBottom);
 }
 
 TEST_F(Site, SaveAndRestoreStateGiveTheDesignBack) {
@@ -480,7 +479,7 @@ TEST_F(Site, ListConnectorsForEachEnd) {
         {"B", "NF", 1, "NF", true, {"C6"}}, // with an arrestor the code is kept
     };
     for (const auto &c : cases) {
-        site->JumperUsed = static_cast<std::uint8_t>(c.jumperUsed);
+        site->JumperUsed = static_cast<JumperUse>(c.jumperUsed);
         site->RadioConnector = QString::fromLatin1(c.radio);
         site->Parts.clear();
         if (c.arrestor)
@@ -528,7 +527,7 @@ TEST_F(Site, ListHardwareAppendsByTypeSizeAndUnit) {
     EXPECT_EQ(items.texts(), QStringList({"kept", "Hanger 1/2"}));
     EXPECT_EQ(items[1].partNumber(), QStringLiteral("H4F"));
     items.clear();
-    site->Units = 1;
+    site->Units = Units::Metres;
     site->ListHardware(items, QStringLiteral("2"));
     EXPECT_EQ(pns(items), QStringList({"H4M", "H5M"}));
 }
@@ -557,7 +556,7 @@ TEST_F(Site, ListGroundingKitsInItsThreeForms) {
     EXPECT_EQ(items.texts(), QStringList({"24", "36"}));
     EXPECT_FALSE(items[0].PartNum.has_value());
     items.clear();
-    site->Units = 1;
+    site->Units = Units::Metres;
     site->ListGroundingKits(items, QStringLiteral("0.5"), {}, QStringLiteral("1"));
     EXPECT_EQ(items.texts(), QStringList({"610", "914"}));
     items.clear();
@@ -655,7 +654,7 @@ TEST_F(Site, UnitsNamesAndConversions) {
     EXPECT_EQ(site->SmallUnitName(), QStringLiteral("inches"));
     EXPECT_EQ(site->ToFeet(30), 30.0);
     EXPECT_EQ(site->ToInches(30), 30.0);
-    site->Units = 1;
+    site->Units = Units::Metres;
     EXPECT_EQ(site->LengthUnitName(), QStringLiteral("Metres"));
     EXPECT_EQ(site->SmallUnitName(), QStringLiteral("millimeters"));
     EXPECT_DOUBLE_EQ(site->ToFeet(30), 30 / 0.3048);

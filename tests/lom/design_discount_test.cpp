@@ -80,11 +80,11 @@ TEST_F(DesignDiscounts, ADamagedDiscountFileLeavesTheOpenDesignAndTableAsTheyWer
     auto other = otherSite(table);
     other->CompanyName = QStringLiteral("Open design");
     other->FileName = QStringLiteral("/jobs/open.tws");
-    other->FileState = 1;
+    other->FileState = FileState::Browse;
     EXPECT_THROW(OpenSiteFile(*other, file), FileError);
     EXPECT_EQ(other->CompanyName, QStringLiteral("Open design"));
     EXPECT_EQ(other->FileName, QStringLiteral("/jobs/open.tws"));
-    EXPECT_EQ(other->FileState, 1);
+    EXPECT_EQ(other->FileState, FileState::Browse);
     EXPECT_TRUE(other->Parts.empty());
     EXPECT_EQ(table.FileName(), tempPath(QStringLiteral("app/VEMA.DSC")));
 }

@@ -117,7 +117,7 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
     // The design changes and grows, then every file is written again.
     site->Part(site->AddPart(QStringLiteral("SG-5"), QString(), 99)).Quantity = 2;
     site->SpecialInstructions[0] = QString(75, QLatin1Char('x'));
-    site->FileState = 2;
+    site->FileState = FileState::Edit;
     const size_t partCount = site->Parts.size();
     rows.ShowForSite(*site);
     full.fill();
@@ -160,7 +160,7 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
 
     for (const QString &f : files)
         EXPECT_EQ(readFile(f), before[f]) << qPrintable(f);
-    EXPECT_EQ(site->FileState, 2);
+    EXPECT_EQ(site->FileState, FileState::Edit);
     EXPECT_EQ(site->FileName, designFile);
     EXPECT_EQ(site->Parts.size(), partCount);
     EXPECT_EQ(site->SpecialInstructions[0], QString(75, QLatin1Char('x')));

@@ -78,11 +78,11 @@ TEST_F(LomExports, FeederCableIsMeasuredInTheDesignsUnit) {
     add(site->SumFeeder, line("CBL-1", "Cable", 100, "32.81", "", 3));
     add(site->SumHardware, line("HW-1", "Hanger", 30, "2.50", "", 6));
     rows.Fill(*site);
-    site->Units = 1;
+    site->Units = Units::Metres;
     QByteArray lom = LomHandOffText(rows, Today);
     EXPECT_TRUE(
         lom.contains("\r\n1=100|meter|CBL-1|CBL-1|Cable|32.81|\r\n2=30|each|HW-1|HW-1|Hanger|2.5|\r\n"));
-    site->Units = 0;
+    site->Units = Units::Feet;
     lom = LomHandOffText(rows, Today);
     EXPECT_TRUE(lom.contains("\r\n1=100|feet|CBL-1|"));
 }

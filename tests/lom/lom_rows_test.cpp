@@ -279,11 +279,11 @@ TEST_F(LomRowsTest, ChangesThatTakeTheTotalOutOfRangeAreRefused) {
 TEST_F(LomRowsTest, TextsUnderTheList) {
     LomRows rows;
     rows.Fill(*site);
-    site->Units = 0;
+    site->Units = Units::Feet;
     EXPECT_EQ(rows.UnitsText(),
               QStringLiteral(
                   "   * Mainfeeder quantities are in feet. Prices are US dollars FOB Farrow Glen, IL USA"));
-    site->Units = 1;
+    site->Units = Units::Metres;
     EXPECT_EQ(rows.UnitsText(),
               QStringLiteral(
                   "   * Mainfeeder quantities are in metres. Prices are US dollars FOB Farrow Glen, IL USA"));
@@ -301,7 +301,7 @@ protected:
 };
 
 TEST_F(LomAddPart, AddsAPartOfTheCatalogWithTheTypedQuantity) {
-    site->FileState = 1;
+    site->FileState = FileState::Browse;
     const int row = rows.AddPart(QStringLiteral("TL-9"), QStringLiteral("2.5"));
     ASSERT_EQ(row, 1);
     EXPECT_EQ(rows.CellText(row, ColQty), QStringLiteral("2"));
@@ -311,7 +311,7 @@ TEST_F(LomAddPart, AddsAPartOfTheCatalogWithTheTypedQuantity) {
     EXPECT_EQ(site->Parts[0]->Category, 99);
     EXPECT_EQ(site->Parts[0]->Quantity, 2);
     EXPECT_EQ(site->SumAccessories.size(), 1);
-    EXPECT_EQ(site->FileState, 2);
+    EXPECT_EQ(site->FileState, FileState::Edit);
     EXPECT_EQ(rows.AddPart(QStringLiteral("TL-9"), QStringLiteral("3.5")), 2);
     EXPECT_EQ(rows.CellText(2, ColQty), QStringLiteral("4"));
     EXPECT_EQ(rows.TotalText(), QStringLiteral("$189.00"));

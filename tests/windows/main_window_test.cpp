@@ -235,7 +235,7 @@ private slots:
         main.reset();
         createMain({QStringLiteral("App=QM"), QStringLiteral("filename=") + file});
         QCOMPARE(main->site().FileName, file);
-        QCOMPARE(main->site().FileState, 1);
+        QCOMPARE(main->site().FileState, FileState::Browse);
         QCOMPARE(main->pnlState->text(), QStringLiteral("Browse"));
         QVERIFY(!main->ShowStartDialog());
         QVERIFY(main->sbAll->isEnabled());
@@ -245,7 +245,7 @@ private slots:
         setUpProgram();
         createMain(
             {QStringLiteral("App=QM"), QStringLiteral("filename=") + env->path(QStringLiteral("none.tws"))});
-        QCOMPARE(main->site().FileState, 0);
+        QCOMPARE(main->site().FileState, FileState::Inactive);
         QVERIFY(main->site().FileName.isEmpty());
         QVERIFY(!main->ShowStartDialog());
     }
@@ -256,7 +256,7 @@ private slots:
         const QString file = savedDesign();
         main.reset();
         createMain({QStringLiteral("App=XX"), QStringLiteral("filename=") + file});
-        QCOMPARE(main->site().FileState, 0);
+        QCOMPARE(main->site().FileState, FileState::Inactive);
         QVERIFY(!main->ShowStartDialog());
     }
 
@@ -270,7 +270,7 @@ private slots:
                                               QStringLiteral("iMeasure"), QStringLiteral("0"));
         TUserSettings s;
         s.Load();
-        QCOMPARE(s.Units, 1);
+        QCOMPARE(s.Units, Units::Metres);
         QVERIFY(s.InputMode);
         QVERIFY(!s.ShowHints);
         QVERIFY(!s.DiscountEditor);
@@ -282,7 +282,7 @@ private slots:
         platform::Registry::user().writeValue(QStringLiteral("Control Panel\\International"),
                                               QStringLiteral("iMeasure"), QStringLiteral("1"));
         s.Load(); // the user's copy now
-        QCOMPARE(s.Units, 0);
+        QCOMPARE(s.Units, Units::Feet);
     }
 
     void programStopsWithoutItsDiscountFile() {
@@ -317,7 +317,7 @@ private slots:
         main->RunStartDialog();
         QVERIFY(!main->ShowStartDialog());
         QCOMPARE(main->pnlState->text(), QStringLiteral("Inactive"));
-        QCOMPARE(main->site().FileState, 0);
+        QCOMPARE(main->site().FileState, FileState::Inactive);
         QVERIFY(!main->sbAll->isEnabled());
         QVERIFY(!main->tbSave->isEnabled());
         QVERIFY(!main->miSaveAs->isEnabled());
@@ -333,7 +333,7 @@ private slots:
             dlg->btnNewDesign->click();
         });
         main->RunStartDialog();
-        QCOMPARE(main->site().FileState, 1);
+        QCOMPARE(main->site().FileState, FileState::Browse);
         QCOMPARE(main->EditState(), 3);
         QVERIFY(main->sbAll->isEnabled());
     }
@@ -344,13 +344,13 @@ private slots:
         setUpProgram();
         createMain();
         whenWizardShows([this](wizard::TfrmCorvaneWizardForm *page) {
-            QCOMPARE(main->site().FileState, 3);
+            QCOMPARE(main->site().FileState, FileState::Insert);
             QCOMPARE(main->pnlState->text(), QStringLiteral("Insert"));
             env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"), Answer::Yes);
             page->btnCancel->click();
         });
         main->miNewClick();
-        QCOMPARE(main->site().FileState, 0);
+        QCOMPARE(main->site().FileState, FileState::Inactive);
         QVERIFY(!main->sbAntenna->isEnabled());
         // Nothing to save: closing asks nothing.
         QVERIFY(main->close());
@@ -360,7 +360,7 @@ private slots:
         setUpProgram();
         createMain();
         newDesign();
-        QCOMPARE(main->site().FileState, 1);
+        QCOMPARE(main->site().FileState, FileState::Browse);
         const QString file = env->path(QStringLiteral("north.tws"));
         env->prompt.expectSaveFile(file);
         main->miSaveClick();
@@ -434,7 +434,7 @@ private slots:
         vema::DiscountSetup = nullptr;
         QCOMPARE(env->prompt.fileDialogs.back().title, QStringLiteral("Select Discount File"));
         QVERIFY(main->site().FileName.isEmpty());
-        QCOMPARE(main->site().FileState, 0);
+        QCOMPARE(main->site().FileState, FileState::Inactive);
         QCOMPARE(main->pnlState->text(), QStringLiteral("Inactive"));
         QCOMPARE(main->EditState(), 0);
         QVERIFY(!main->sbAntenna->isEnabled());
@@ -487,7 +487,7 @@ private slots:
         env->prompt.expectSaveFile(std::nullopt);
         main->miOpenClick();
         QCOMPARE(main->site().FileName, QStringLiteral("New"));
-        QCOMPARE(main->site().FileState, 1);
+        QCOMPARE(main->site().FileState, FileState::Browse);
     }
 
     void openAFile() {
@@ -513,7 +513,7 @@ private slots:
         env->prompt.expectMessage(QString());
         main->miOpenClick();
         QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Error);
-        QCOMPARE(main->site().FileState, 0);
+        QCOMPARE(main->site().FileState, FileState::Inactive);
         QVERIFY(!main->sbAll->isEnabled());
         QCOMPARE(main->EditState(), 0);
     }
@@ -526,9 +526,9 @@ private slots:
         savedDesign();
         TSite &site = main->site();
         const QByteArray before = designBytes(site);
-        const std::uint8_t state = site.FileState;
+        const FileState state = site.FileState;
         onPageShow = [&site] {
-            QCOMPARE(site.FileState, 2);
+            QCOMPARE(site.FileState, FileState::Edit);
             site.CompanyName = QStringLiteral("Changed on the page");
             site.AntennaCount = 7;
             site.AddBlankPart();
@@ -560,7 +560,7 @@ private slots:
             page->btnCancel->click();
         });
         QVERIFY_THROWS_EXCEPTION(std::exception, main->PageEdit(PageId::Antenna));
-        QCOMPARE(site.FileState, 2);
+        QCOMPARE(site.FileState, FileState::Edit);
         QCOMPARE(main->EditState(), 2);
         QCOMPARE(site.CompanyName, QStringLiteral("Changed"));
         QVERIFY(!main->lblGauge->isVisible());
@@ -578,7 +578,7 @@ private slots:
             page->btnNext->click();
         });
         main->PageEdit(PageId::Antenna);
-        QCOMPARE(main->site().FileState, 1);
+        QCOMPARE(main->site().FileState, FileState::Browse);
         QCOMPARE(main->EditState(), 2);
         env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::No);
         QVERIFY(main->close());
@@ -601,7 +601,7 @@ private slots:
         setUpProgram(true);
         createMain();
         main->show();
-        QCOMPARE(main->site().FileState, 0);
+        QCOMPARE(main->site().FileState, FileState::Inactive);
         QVERIFY(main->miMetres->isChecked());
         QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Metres"));
     }
@@ -619,9 +619,9 @@ private slots:
         QCOMPARE(env->prompt.asked().back().buttons, platform::Buttons::YesNo);
         QVERIFY(main->miFeet->isChecked());
         QVERIFY(!main->miMetres->isChecked());
-        QCOMPARE(main->site().Units, 0);
+        QCOMPARE(main->site().Units, Units::Feet);
         QCOMPARE(designBytes(main->site()), before);
-        QCOMPARE(vema::UserSettings->Units, 0);
+        QCOMPARE(vema::UserSettings->Units, Units::Feet);
     }
 
     void unitsChangeAsksAboutTheOpenDesignFirst() {
@@ -632,11 +632,11 @@ private slots:
         env->prompt.expectMessage(QStringLiteral("Changing units"), Answer::Yes);
         env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Cancel);
         main->miMetres->trigger();
-        QCOMPARE(main->site().Units, 0);
+        QCOMPARE(main->site().Units, Units::Feet);
         QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Feet"));
         QVERIFY(main->miFeet->isChecked());
         QCOMPARE(main->EditState(), 3);
-        QCOMPARE(vema::UserSettings->Units, 0);
+        QCOMPARE(vema::UserSettings->Units, Units::Feet);
     }
 
     void unitsChangeStartsANewDesign() {
@@ -647,11 +647,11 @@ private slots:
         env->prompt.expectMessage(QStringLiteral("Changing units"), Answer::Yes);
         walkToTheEnd();
         main->miMetres->trigger();
-        QCOMPARE(main->site().Units, 1);
+        QCOMPARE(main->site().Units, Units::Metres);
         QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Metres"));
         QVERIFY(main->miMetres->isChecked());
         QVERIFY(!main->miFeet->isChecked());
-        QCOMPARE(vema::UserSettings->Units, 1);
+        QCOMPARE(vema::UserSettings->Units, Units::Metres);
         QVERIFY(vema::MetricUnits);
         QCOMPARE(main->site().FileName, QStringLiteral("New"));
     }
@@ -689,7 +689,7 @@ private slots:
         const std::pair<int, std::pair<bool, bool>> cases[] = {
             {0, {true, true}}, {1, {false, true}}, {2, {true, false}}, {3, {false, false}}};
         for (const auto &[used, expect] : cases) {
-            main->site().JumperUsed = static_cast<std::uint8_t>(used);
+            main->site().JumperUsed = static_cast<JumperUse>(used);
             main->DesignButtons(true);
             QCOMPARE(main->sbTopJumper->isEnabled(), expect.first);
             QCOMPARE(main->sbBottomJumper->isEnabled(), expect.second);
@@ -847,7 +847,7 @@ private slots:
         QCOMPARE(main->site().MarkUpPercent, 17.5);
         // No design: nothing to mark, nothing to save.
         QCOMPARE(main->EditState(), 0);
-        QCOMPARE(main->site().FileState, 0);
+        QCOMPARE(main->site().FileState, FileState::Inactive);
     }
 
     // A mark-up that takes a new value marks the open design changed, so
@@ -936,7 +936,7 @@ private slots:
             } else {
                 QCOMPARE(main->site().FileName, file);
                 QCOMPARE(main->EditState(), 1);
-                QCOMPARE(main->site().FileState, 1);
+                QCOMPARE(main->site().FileState, FileState::Browse);
                 QVERIFY(main->sbAntenna->isEnabled());
                 QVERIFY(main->miSave->isEnabled());
             }
