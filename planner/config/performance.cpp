@@ -2,6 +2,8 @@
 
 #include "common/platform/errors.h"
 #include "common/platform/formats.h"
+#include "planner/core/catalog_columns.h"
+#include "planner/core/codes.h"
 #include "planner/core/jumper_lookup.h"
 #include "planner/core/site.h"
 
@@ -19,35 +21,6 @@ constexpr int CatBottomConnector = 42;
 constexpr int CatTopJumper = 71;
 constexpr int CatBottomJumper = 72;
 constexpr int CatOtherMakerAntenna = 98;
-
-// Catalog columns read here.
-namespace AntennaCol {
-constexpr int Text = 4, GainDbi = 7, GainDbd = 8, Vswr = 14, InputType = 18;
-}
-namespace AntDbsCol {
-constexpr int Text = 4, GainDbi = 9, GainDbd = 10, Vswr = 11;
-}
-namespace JumperCol {
-constexpr int Text = 4, Type = 5, EndA1 = 8, EndA2 = 9, EndB1 = 10, EndB2 = 11, Vswr = 17, LossA = 28,
-              LossB = 29;
-}
-namespace FeederCol {
-constexpr int Text = 4, Vswr100 = 29, Vswr200 = 30, VswrLonger = 31, LossA = 32, LossB = 33;
-}
-namespace ConnectorCol {
-constexpr int Text = 4, Loss = 9;
-}
-namespace SurgeCol {
-constexpr int Text = 4, Loss = 9, Vswr = 10;
-}
-
-// JumperUsed: which jumpers the line has.
-bool hasTopJumper(int jumperUsed) {
-    return jumperUsed == 0 || jumperUsed == 2;
-}
-bool hasBottomJumper(int jumperUsed) {
-    return jumperUsed == 0 || jumperUsed == 1;
-}
 
 QString f3(double v) {
     return fmt::fixed(v, 3);
@@ -148,7 +121,8 @@ RunFigures TPerformance::Run(int index) const {
                          .arg(antenna->PartNumber,
                               other ? QStringLiteral("ANTDBS.DAT") : QStringLiteral("ANTENNA.DAT"));
     if (antennaLine) {
-        r.mechanical[RowAntenna] = antennaLine->fieldString(other ? AntDbsCol::Text : AntennaCol::Text);
+        r.mechanical[RowAntenna] =
+            antennaLine->fieldString(other ? AntDbsCol::Description : AntennaCol::Description);
         if (!other)
             r.mechanical[RowInputType] = antennaLine->fieldString(AntennaCol::InputType);
         r.gainDbi = antennaLine->fieldString(other ? AntDbsCol::GainDbi : AntennaCol::GainDbi);
@@ -186,20 +160,20 @@ RunFigures TPerformance::Run(int index) const {
             j.length = part->VerticalLength;
         return j;
     };
-    const Jumper top = jumper(hasTopJumper(s.JumperUsed), CatTopJumper, "top jumper");
-    const Jumper bottom = jumper(hasBottomJumper(s.JumperUsed), CatBottomJumper, "bottom jumper");
+    const Jumper top = jumper(HasTopJumper(s.JumperUsed), CatTopJumper, "top jumper");
+    const Jumper bottom = jumper(HasBottomJumper(s.JumperUsed), CatBottomJumper, "bottom jumper");
     auto showJumper = [&](const Jumper &j, int titleRow, int firstConnector, int typeRow, int lengthRow,
                           int secondConnector) {
         if (!j.line)
             return;
         const CatalogLine &l = *j.line;
-        r.mechanical[titleRow] = l.fieldString(JumperCol::Text);
-        r.mechanical[firstConnector] =
-            TSite::ConnectorName(l.fieldString(JumperCol::EndA1) + l.fieldString(JumperCol::EndA2));
+        r.mechanical[titleRow] = l.fieldString(JumperCol::Description);
+        r.mechanical[firstConnector] = TSite::ConnectorName(l.fieldString(JumperCol::UpperConnectorType) +
+                                                            l.fieldString(JumperCol::UpperGender));
         r.mechanical[typeRow] = l.fieldString(JumperCol::Type);
         r.mechanical[lengthRow] = fmt::general(j.length) + QLatin1Char(' ') + unitsWord;
-        r.mechanical[secondConnector] =
-            TSite::ConnectorName(l.fieldString(JumperCol::EndB1) + l.fieldString(JumperCol::EndB2));
+        r.mechanical[secondConnector] = TSite::ConnectorName(l.fieldString(JumperCol::LowerConnectorType) +
+                                                             l.fieldString(JumperCol::LowerGender));
         r.loss[firstConnector] = f3(c);
         r.loss[secondConnector] = f3(c);
         r.vswr[lengthRow] = l.fieldString(JumperCol::Vswr);
@@ -228,12 +202,12 @@ RunFigures TPerformance::Run(int index) const {
             feederLength = *vertical + *horizontal;
     }
     if (feeder) {
-        r.mechanical[RowMainFeeder] = feeder->fieldString(FeederCol::Text);
+        r.mechanical[RowMainFeeder] = feeder->fieldString(FeederCol::Description);
         r.mechanical[RowFeederLength] = fmt::general(feederLength) + QLatin1Char(' ') + unitsWord;
         // The VSWR column goes by the length in the design's own unit.
         const int column = feederLength <= 100   ? FeederCol::Vswr100
                            : feederLength <= 200 ? FeederCol::Vswr200
-                                                 : FeederCol::VswrLonger;
+                                                 : FeederCol::VswrOver200;
         r.vswr[RowFeederLength] = feeder->fieldString(column);
     }
 
@@ -245,11 +219,11 @@ RunFigures TPerformance::Run(int index) const {
             r.missing << QStringLiteral("surge arrestor %1 is not in SURGE.DAT").arg(part->PartNumber);
     }
     if (surge) {
-        r.mechanical[RowSurge] = surge->fieldString(SurgeCol::Text);
-        const auto loss = number(surge->fieldString(SurgeCol::Loss));
+        r.mechanical[RowSurge] = surge->fieldString(SurgeCol::Description);
+        const auto loss = number(surge->fieldString(SurgeCol::InsertionLoss));
         if (!loss)
             r.missing << QStringLiteral("the insertion loss of surge arrestor %1 is not a number")
-                             .arg(surge->fieldString(2));
+                             .arg(surge->fieldString(CatalogCol::PartNumber));
         r.loss[RowSurge] = f3(loss.value_or(0));
         r.vswr[RowSurge] = surge->fieldString(SurgeCol::Vswr);
         r.lineLoss += loss.value_or(0);
@@ -269,8 +243,8 @@ RunFigures TPerformance::Run(int index) const {
                              .arg(partNumber.isEmpty() ? QStringLiteral("none") : partNumber);
             return;
         }
-        r.mechanical[row] = line->fieldString(ConnectorCol::Text);
-        r.loss[row] = line->fieldString(ConnectorCol::Loss);
+        r.mechanical[row] = line->fieldString(ConnectorCol::Description);
+        r.loss[row] = line->fieldString(ConnectorCol::InsertionLoss);
     };
     connector(CatTopConnector, s.TopConnectorRuns, RowTopConnector, "top connector");
     connector(CatBottomConnector, s.BottomConnectorRuns, RowBottomConnector, "bottom connector");
@@ -282,8 +256,8 @@ RunFigures TPerformance::Run(int index) const {
         const auto a = number(line->fieldString(colA));
         const auto b = number(line->fieldString(colB));
         if (!a || !b) {
-            r.missing
-                << QStringLiteral("the loss coefficients of %1 are not numbers").arg(line->fieldString(2));
+            r.missing << QStringLiteral("the loss coefficients of %1 are not numbers")
+                             .arg(line->fieldString(CatalogCol::PartNumber));
             return 0.0;
         }
         return s.ToFeet(length) / 100 * (*a * std::sqrt(f) + *b * f);

@@ -184,7 +184,7 @@ void ReadDesignFile(TSite &site, const QString &fileName) {
     in.open(QIODevice::ReadOnly);
     ReadSite(site, in);
     site.FileName = QFileInfo(fileName).absoluteFilePath();
-    site.FileState = 1;
+    site.FileState = FileState::Browse;
 }
 
 // --- Bytes --------------------------------------------------------------------

@@ -92,7 +92,7 @@ protected:
     // The whole line: antenna, top jumper 6 ft (stocked TJ-6), run of 120 + 30
     // ft with its connectors, arrestor, bottom jumper 10 ft.
     void fullLine() {
-        site->JumperUsed = 0;
+        site->JumperUsed = JumperUse::TopAndBottom;
         part("ANT1", 1);
         part("TJ-6", 71, 6);
         part("CX", 3, 120);
@@ -176,8 +176,8 @@ TEST_F(Performance, LinesWithoutSomeElements) {
     };
     for (const Case &c : cases) {
         freshSite();
-        site->JumperUsed = static_cast<std::uint8_t>(c.jumperUsed);
-        site->Units = c.metric ? 1 : 0;
+        site->JumperUsed = *CodeFromValue<JumperUse>(c.jumperUsed);
+        site->Units = c.metric ? Units::Metres : Units::Feet;
         const bool other = QLatin1String(c.antenna) == QLatin1String("OM1");
         site->OtherMakerAntenna = other;
         part(c.antenna, other ? 98 : 1);
@@ -229,7 +229,7 @@ TEST_F(Performance, AMissingElementIsNamedAndLeftOut) {
 TEST_F(Performance, UnusableValuesGiveZeroNeverInfinity) {
     fullLine();
     // Every VSWR 1: no reflection at all, G = 0, the return loss is not a number: "0".
-    site->JumperUsed = 3;
+    site->JumperUsed = JumperUse::None;
     site->RemoveParts(8);
     site->AntennaLines =
         CatalogLines(QStringLiteral("ANTENNA.DAT"), {line({{2, "ANT1"}, {4, "A"}, {7, "17"}, {14, "1"}})});

@@ -48,13 +48,13 @@ protected:
             p.CableSize = 0.5;
         };
         if (withJumpers) {
-            site.Units = 1;
-            site.JumperUsed = 0;
+            site.Units = Units::Metres;
+            site.JumperUsed = JumperUse::TopAndBottom;
             feeder(40, 6);
             site.Part(site.AddPart(QStringLiteral("TJN-A-2M5"), QString(), 71)).VerticalLength = 2.5;
             site.Part(site.AddPart(QStringLiteral("BJN-A-"), QString(), 72)).VerticalLength = 3;
         } else {
-            site.JumperUsed = 3;
+            site.JumperUsed = JumperUse::None;
             feeder(150, 20);
             feeder(90, 20);
         }

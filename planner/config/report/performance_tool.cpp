@@ -78,9 +78,7 @@ int RunPerformance(const QStringList &arguments, QTextStream &out, QTextStream &
         figures, power, wattsText.isEmpty() ? fmt::general(watts) : wattsText, fmt::general(combinerLoss));
     // The file first: on an error nothing is printed.
     if (!pdf.isEmpty())
-        TfrmConfigReport(detail, summary, site.LengthUnitName() == QLatin1String("Metres"))
-            .Report()
-            .writePdf(pdf);
+        TfrmConfigReport(detail, summary, site.Units == Units::Metres).Report().writePdf(pdf);
     for (const QString &l : detail)
         out << l << '\n';
     for (const QString &l : summary)
