@@ -313,6 +313,7 @@ TEST_F(DesignSessionTest, OpenAsksBeforeDiscardingTheDesign) {
         session = makeSession();
         reach(c.start);
         const QString nameBefore = site->FileName;
+        const EditState fileStateBefore = session->fileState();
         if (c.answer)
             prompt.expectMessage(SaveQuestion, *c.answer);
         if (c.saveAs)
@@ -323,6 +324,7 @@ TEST_F(DesignSessionTest, OpenAsksBeforeDiscardingTheDesign) {
         session->Open();
         EXPECT_EQ(site->FileName, c.opens ? other : nameBefore);
         EXPECT_EQ(session->editState(), c.after);
+        EXPECT_EQ(session->fileState(), c.opens ? EditState::Browse : fileStateBefore);
         EXPECT_TRUE(prompt.allAnswered());
         if (c.opens) {
             EXPECT_EQ(prompt.fileDialogs.back().title, QStringLiteral("Select File"));
