@@ -46,4 +46,12 @@ public:
     using Error::Error;
 };
 
+// The message to show for any exception: the user's message of an Error, the
+// text of any other.
+inline QString ErrorMessage(const std::exception &e) {
+    if (const auto *err = dynamic_cast<const Error *>(&e))
+        return err->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
 } // namespace vema

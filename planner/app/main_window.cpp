@@ -1,6 +1,5 @@
 #include "planner/app/main_window.h"
 
-#include "common/platform/errors.h"
 #include "common/platform/folders.h"
 #include "common/platform/formats.h"
 #include "common/platform/process.h"
@@ -16,7 +15,6 @@
 #include "planner/core/defaults.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
-#include "planner/core/site_file.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
@@ -29,7 +27,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -46,9 +43,6 @@ namespace vema::app {
 
 using namespace widgets;
 
-using platform::Answer;
-using platform::Buttons;
-using platform::MsgKind;
 using platform::prompt;
 using wizard::PageId;
 
@@ -84,29 +78,6 @@ struct CurrentWizard {
     CurrentWizard &operator=(const CurrentWizard &) = delete;
 };
 
-const QString NewPlaceholder = QStringLiteral("New");
-const QString TwsFilter = QStringLiteral("VEMA Files|*.tws");
-const QString NoDesign = QStringLiteral("No file has been loaded or created");
-
-QString stateText(FileState state) {
-    switch (state) {
-    case FileState::Browse:
-        return QStringLiteral("Browse");
-    case FileState::Edit:
-        return QStringLiteral("Edit");
-    case FileState::Insert:
-        return QStringLiteral("Insert");
-    case FileState::Inactive:
-        break;
-    }
-    return QStringLiteral("Inactive");
-}
-
-// A real design file name: neither empty nor the placeholder of an unsaved design.
-bool isRealFileName(const QString &name) {
-    return !name.isEmpty() && name != NewPlaceholder;
-}
-
 QLabel *statusPanel(QWidget *parent, const char *name, int minWidth) {
     auto *l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -135,9 +106,8 @@ TfrmMain::TfrmMain(const CommandLine &commandLine, PlannerWindows windows, QWidg
 }
 
 TfrmMain::~TfrmMain() {
-    // The temporary copies of this run go with it (copies of other runs stay).
-    for (const QString &copy : std::as_const(tempCopies_))
-        QFile::remove(copy);
+    // The session removes this run's temporary copies.
+    session_.reset();
     if (vema::Site == site_.get())
         vema::Site = nullptr;
     // Freeing the design writes the user's settings (guarded: no error leaves here).
@@ -393,19 +363,14 @@ void TfrmMain::FormCreate() {
                                                                ? fmt::date(info.lastModified().date())
                                                                : QString()));
 
-    editState_ = 0;
-    SetFileState(FileState::Inactive);
-    // The status shows the units a new design gets, as the units items are marked.
-    SetUnits(vema::UserSettings ? vema::UserSettings->Units : site_->Units);
-    SetMode(site_->QuikQuote);
-    DesignButtons(false);
-    MarkUnits(vema::UserSettings ? vema::UserSettings->Units : site_->Units);
+    // No design; the status shows the units a new design gets, as the units items are marked.
+    session_ = std::make_unique<DesignSession>(*site_, commandLine_, sessionHooks());
     ApplyFormPosition(this, QPoint(0, 0));
     QString caption = texts::MainCaption();
     if (site_->Defaults().IsCustomerEdition())
         caption += texts::CustomerCaptionSuffix();
     setWindowTitle(caption);
-    UpdateCommandAvailability();
+    ShowState();
     if (commandLine_.OpensFileAtStart())
         Guarded([this] { miOpenClick(); });
 }
@@ -430,12 +395,11 @@ void TfrmMain::FormShow() {
     shown_ = true;
     if (first && windows_.startupChecks)
         Guarded([this] { windows_.startupChecks(this); });
-    MarkUnits(vema::UserSettings ? vema::UserSettings->Units : site_->Units);
     const bool editor = vema::UserSettings && vema::UserSettings->DiscountEditor;
     pnlDiscount->setVisible(editor);
     miChangeDiscountFileSeparator->setVisible(editor);
     ChangeMarkUp1->setVisible(site_->Defaults().IsCustomerEdition());
-    RefreshDiscountPanel();
+    session_->MarkUnitsInUse();
 }
 
 bool TfrmMain::event(QEvent *event) {
@@ -490,88 +454,64 @@ void TfrmMain::RunStartDialog() {
     }
 }
 
-// --- Status and buttons ----------------------------------------------------------------
+// --- The session's state ----------------------------------------------------------------
 
-void TfrmMain::SetFileState(FileState state) {
-    site_->FileState = state;
-    pnlState->setText(stateText(state));
+void TfrmMain::ShowState() {
+    const TSite &site = *site_;
+    const DesignSession &session = *session_;
+    const EditState state = session.fileState();
+    pnlState->setText(EditStateText(state));
     QPalette pal = pnlUnits->palette();
     pal.setColor(QPalette::WindowText,
-                 state != FileState::Inactive ? QColor(0, 0, 128) : QColor(128, 128, 128));
+                 state != EditState::Inactive ? QColor(0, 0, 128) : QColor(128, 128, 128));
     pnlUnits->setPalette(pal);
-}
+    pnlUnits->setText(site.Units == Units::Metres ? QStringLiteral("Units: Metres")
+                                                  : QStringLiteral("Units: Feet"));
 
-void TfrmMain::SetUnits(Units units) {
-    site_->Units = units;
-    pnlUnits->setText(units == Units::Metres ? QStringLiteral("Units: Metres")
-                                             : QStringLiteral("Units: Feet"));
-}
-
-void TfrmMain::SetMode(bool quikQuote) {
-    site_->QuikQuote = quikQuote;
+    const bool quikQuote = site.QuikQuote;
+    pnlMode->setText(quikQuote ? QStringLiteral("Rire Rovir") : QStringLiteral("System Designer"));
     miSystemDesigner->setChecked(!quikQuote);
     miQuikQuote->setChecked(quikQuote);
-    pnlMode->setText(quikQuote ? QStringLiteral("Rire Rovir") : QStringLiteral("System Designer"));
-    UpdateCommandAvailability();
-}
+    miFeet->setChecked(session.markedUnits() == Units::Feet);
+    miMetres->setChecked(session.markedUnits() == Units::Metres);
+    pnlDiscount->setText(QFileInfo(site.DiscountFile).fileName());
+    pnlDiscount->setToolTip(site.DiscountFile);
 
-void TfrmMain::DesignButtons(bool on) {
-    designOn_ = on;
+    // Commands whose window is missing are off.
+    miNew->setEnabled(NewDesignAvailable(quikQuote));
+    tbNew->setEnabled(NewDesignAvailable(quikQuote));
+    miSystemDesigner->setEnabled(NewDesignAvailable(false));
+    miQuikQuote->setEnabled(NewDesignAvailable(true));
+    miFeet->setEnabled(NewDesignAvailable(quikQuote));
+    miMetres->setEnabled(NewDesignAvailable(quikQuote));
+    tbRepeater->setEnabled(static_cast<bool>(windows_.repeaterDesigner));
+    for (QAction *a : {WavelengthSize1, VerticalIsolation1, DowntiltIlluminator1})
+        a->setEnabled(static_cast<bool>(windows_.calculator));
+    InstructionManual1->setEnabled(static_cast<bool>(windows_.userGuide));
+    mnuLiveUpdate->setEnabled(static_cast<bool>(windows_.liveUpdate));
+    LatestNewsFromCorvane1->setEnabled(static_cast<bool>(windows_.latestNews));
+
+    // The design commands; the jumper buttons as the design uses jumpers.
+    const bool all = session.commands() == DesignCommands::All;
     for (auto &[button, page] : pageButtons_) {
-        bool enabled = on && wizard::FindPageClass(page) != nullptr;
+        bool enabled = all && wizard::FindPageClass(page) != nullptr;
         if (button == sbTopJumper)
-            enabled = enabled && HasTopJumper(site_->JumperUsed);
+            enabled = enabled && HasTopJumper(site.JumperUsed);
         if (button == sbBottomJumper)
-            enabled = enabled && HasBottomJumper(site_->JumperUsed);
+            enabled = enabled && HasBottomJumper(site.JumperUsed);
         button->setEnabled(enabled);
     }
-    miSave->setEnabled(on);
-    miSaveAs->setEnabled(on);
-    tbSave->setEnabled(on);
-    tbConfig->setEnabled(on && wizard::FindPageClass(PageId::Configuration) != nullptr);
-    tbLOM->setEnabled(on && windows_.listOfMaterials);
-}
-
-void TfrmMain::RireRovirLock() {
-    for (auto &[button, page] : pageButtons_)
-        button->setEnabled(false);
-    MarkUnits(vema::UserSettings ? vema::UserSettings->Units : site_->Units);
-}
-
-void TfrmMain::RefreshDiscountPanel() {
-    const QString file = site_->DiscountFile;
-    pnlDiscount->setText(QFileInfo(file).fileName());
-    pnlDiscount->setToolTip(file);
+    miSave->setEnabled(all);
+    miSaveAs->setEnabled(all);
+    tbSave->setEnabled(all);
+    tbConfig->setEnabled(all && wizard::FindPageClass(PageId::Configuration) != nullptr);
+    tbLOM->setEnabled(session.commands() != DesignCommands::None && session.listOfMaterialsAvailable());
 }
 
 bool TfrmMain::NewDesignAvailable(bool quikQuote) const {
     if (quikQuote)
         return static_cast<bool>(windows_.listOfMaterials);
     return wizard::FindPageClass(PageId::SiteFrequency) != nullptr;
-}
-
-void TfrmMain::UpdateCommandAvailability() {
-    const bool qq = site_ && site_->QuikQuote;
-    miNew->setEnabled(NewDesignAvailable(qq));
-    tbNew->setEnabled(NewDesignAvailable(qq));
-    miSystemDesigner->setEnabled(NewDesignAvailable(false));
-    miQuikQuote->setEnabled(NewDesignAvailable(true));
-    miFeet->setEnabled(NewDesignAvailable(qq));
-    miMetres->setEnabled(NewDesignAvailable(qq));
-    tbRepeater->setEnabled(static_cast<bool>(windows_.repeaterDesigner));
-    const PlannerWindows &w = windows_;
-    WavelengthSize1->setEnabled(static_cast<bool>(w.calculator));
-    VerticalIsolation1->setEnabled(static_cast<bool>(w.calculator));
-    DowntiltIlluminator1->setEnabled(static_cast<bool>(w.calculator));
-    InstructionManual1->setEnabled(static_cast<bool>(w.userGuide));
-    mnuLiveUpdate->setEnabled(static_cast<bool>(w.liveUpdate));
-    LatestNewsFromCorvane1->setEnabled(static_cast<bool>(w.latestNews));
-    tbLOM->setEnabled(designOn_ && w.listOfMaterials);
-}
-
-void TfrmMain::RememberTempCopy() {
-    if (!site_->TempFile.isEmpty())
-        tempCopies_.insert(site_->TempFile);
 }
 
 void TfrmMain::ShowGaugeLabel(const QString &text) {
@@ -587,64 +527,48 @@ void TfrmMain::HideGaugeLabel() {
     gauge->hide();
 }
 
-// --- New design ------------------------------------------------------------------------------
+// --- What the session needs of the windows ------------------------------------------------
 
-void TfrmMain::miNewClick() {
-    NewDesign(true);
-}
-
-void TfrmMain::NewDesign(bool askFirst) {
-    if (!NewDesignAvailable(site_->QuikQuote))
-        return;
-    // Cancelling the question leaves the open design as it was, its buttons
-    // (and Save) included.
-    if (askFirst && !CloseQuery())
-        return;
-    // A setting that is missing or not a number stops here, before anything
-    // changes: the open design stays, its buttons (and Save) included.
-    site_->ResetToDefaults(0);
-    DesignButtons(false);
-    site_->FileName.clear();
-    site_->TempFile.clear();
-
-    // The design's discount file.
-    QString file;
-    bool chosen = true;
-    TDiscounts *table = vema::DiscountTable;
-    if (vema::UserSettings && vema::UserSettings->DiscountEditor) {
-        if (vema::DiscountSetup && vema::DiscountSetup->AutoLoad) {
-            if (table && table->FileName().isEmpty())
-                table->OpenFile(vema::DiscountSetup->DefaultDiscountFile);
-            file = table ? table->FileName() : QString();
-        } else {
-            file = SelectDiscountFile(vema::DiscountSetup);
-            chosen = !file.isEmpty();
+DesignSessionHooks TfrmMain::sessionHooks() {
+    DesignSessionHooks h;
+    h.runFullWizard = [this] { return runFullWizard(); };
+    if (windows_.listOfMaterials) {
+        h.showListOfMaterials = [this] {
+            if (site_->Defaults().IsCustomerEdition() && windows_.customerListOfMaterials)
+                windows_.customerListOfMaterials(this, *site_);
+            else
+                windows_.listOfMaterials(this, *site_);
+        };
+    }
+    h.newDesignDiscountFile = [this] { return newDesignDiscountFile(); };
+    h.newDesignAvailable = [this](bool quikQuote) { return NewDesignAvailable(quikQuote); };
+    h.showWork = [this](const QString &label) {
+        if (label.isEmpty())
+            HideGaugeLabel();
+        else
+            ShowGaugeLabel(label);
+    };
+    h.busy = [](bool on) {
+        if (!qApp)
+            return;
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    h.normalCursor = [] {
+        int held = 0;
+        while (QApplication::overrideCursor()) {
+            QApplication::restoreOverrideCursor();
+            ++held;
         }
-    } else if (table) {
-        file = table->FileName();
-    }
-    // No discount file chosen: the design stays reset, its buttons off, and
-    // there is no design (as after a cancelled wizard), so nothing asks to
-    // save it and the status does not show the state of the design it replaced.
-    if (!chosen || !site_->SetDiscountFile(file)) {
-        SetFileState(FileState::Inactive);
-        editState_ = 0;
-        RefreshDiscountPanel();
-        return;
-    }
-    SetUnits(vema::UserSettings ? vema::UserSettings->Units : site_->Units);
-    SetFileState(FileState::Insert);
-    editState_ = 3;
-    if (site_->QuikQuote) {
-        tbLOM->setEnabled(static_cast<bool>(windows_.listOfMaterials));
-        OpenListOfMaterials();
-    } else {
-        FullWizard();
-    }
-    RefreshDiscountPanel();
+        return held;
+    };
+    h.stateChanged = [this] { ShowState(); };
+    return h;
 }
 
-void TfrmMain::FullWizard() {
+bool TfrmMain::runFullWizard() {
     auto wizard = std::make_unique<wizard::TfrmWizard>(this);
     const CurrentWizard current(wizard.get());
     for (PageId id :
@@ -654,251 +578,47 @@ void TfrmMain::FullWizard() {
     if (site_->Defaults().NewSettings.value(QStringLiteral("Congrat")) == QLatin1String("Y"))
         wizard->AddPage(wizard::FindPageClass(PageId::Congratulations));
     wizard->StartPage(wizard::FindPageClass(PageId::SiteFrequency));
-    const int result = wizard->exec();
-    if (result == wizard::mrOk) {
-        site_->FileName = NewPlaceholder;
-        SetFileState(FileState::Browse);
-        DesignButtons(true);
-        OpenListOfMaterials();
-    } else {
-        site_->ClearDesign();
-        SetFileState(FileState::Inactive);
-    }
+    return wizard->exec() == wizard::mrOk;
 }
 
-// --- One-page edit ----------------------------------------------------------------------------
+std::optional<QString> TfrmMain::newDesignDiscountFile() {
+    return NewDesignDiscountFile(vema::DiscountTable, vema::DiscountSetup,
+                                 vema::UserSettings && vema::UserSettings->DiscountEditor);
+}
+
+// --- Commands -------------------------------------------------------------------------------
+
+void TfrmMain::miNewClick() {
+    session_->NewDesign(true);
+}
+
+void TfrmMain::miOpenClick() {
+    session_->Open();
+}
+
+void TfrmMain::miSaveClick() {
+    session_->Save();
+}
+
+void TfrmMain::miSaveAsClick() {
+    session_->SaveAs();
+}
+
+bool TfrmMain::CloseQuery() {
+    return session_->CloseQuery();
+}
 
 void TfrmMain::PageEdit(PageId page) {
     const wizard::PageClass *cls = wizard::FindPageClass(page);
     if (!cls)
         return;
-    const FileState remembered = site_->FileState;
-    {
-        ShowGaugeLabel(QStringLiteral("Writing Temp File..."));
-        HourGlass hourglass;
-        struct Hide {
-            TfrmMain *w;
-            ~Hide() { w->HideGaugeLabel(); }
-        } hide{this};
-        SaveToTemp(*site_);
-        RememberTempCopy();
-    }
-
-    struct ButtonsOn {
-        TfrmMain *w;
-        ~ButtonsOn() { w->DesignButtons(true); }
-    } buttonsOn{this};
-    auto wizard = std::make_unique<wizard::TfrmWizard>(this);
-    const CurrentWizard current(wizard.get());
-    wizard->AddPage(cls);
-    wizard->StartPage(cls);
-    SetFileState(FileState::Edit);
-    editState_ = 2;
-    site_->FrequencyChanged = false;
-    if (wizard->exec() == wizard::mrOk) {
-        SetFileState(FileState::Browse);
-        return;
-    }
-    ShowGaugeLabel(QStringLiteral("Restoring File..."));
-    HourGlass hourglass;
-    struct Hide {
-        TfrmMain *w;
-        ~Hide() { w->HideGaugeLabel(); }
-    } hide{this};
-    try {
-        RestoreFromTemp(*site_);
-    } catch (...) {
-        // The design could not be put back: it stays marked as changed.
-        SetFileState(FileState::Edit);
-        editState_ = 2;
-        hourglass.release();
-        throw;
-    }
-    SetFileState(remembered);
-}
-
-// --- Open -------------------------------------------------------------------------------------
-
-void TfrmMain::miOpenClick() {
-    OpenDesign();
-}
-
-void TfrmMain::OpenDesign() {
-    // A new design is offered the Save As dialog first; a changed one the
-    // close query. Cancelling either keeps the design and opens nothing.
-    if (editState_ == 3 || site_->FileName == NewPlaceholder) {
-        if (site_->FileState != FileState::Inactive && !SaveAs())
-            return;
-    } else if (!CloseQuery()) {
-        return;
-    }
-    ShowGaugeLabel(QStringLiteral("Loading..."));
-    struct Finally {
-        TfrmMain *w;
-        ~Finally() {
-            w->HideGaugeLabel();
-            while (QApplication::overrideCursor())
-                QApplication::restoreOverrideCursor();
-        }
-    } finally{this};
-    try {
-        if (commandLine_.FileFromCommandLine && !commandLine_.CommandLineFile.isEmpty()) {
-            HourGlass hourglass;
-            OpenSiteFile(*site_, commandLine_.CommandLineFile);
-            RememberTempCopy();
-            AfterLoading();
-        } else {
-            platform::FileDialogOptions o;
-            o.title = QStringLiteral("Select File");
-            o.filter = TwsFilter;
-            o.defaultExtension = QStringLiteral("tws");
-            o.initialFolder = platform::Folders::appFolder();
-            const std::optional<QString> file = prompt().openFile(o);
-            if (file && !file->isEmpty() && *file != site_->FileName) {
-                HourGlass hourglass;
-                OpenSiteFile(*site_, *file);
-                RememberTempCopy();
-                AfterLoading();
-            }
-        }
-    } catch (const std::exception &e) {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-        ShowException(e);
-        // No design is left; clearing it needs no defaults, so a settings
-        // file that cannot give them adds no second message.
-        site_->ClearDesign();
-        site_->FileName.clear();
-        site_->TempFile.clear();
-        SetFileState(FileState::Inactive);
-        // No design is left to save.
-        editState_ = 0;
-        DesignButtons(false);
-    }
-    SetUnits(site_->Units);
-    SetMode(site_->QuikQuote);
-    if (site_->QuikQuote)
-        RireRovirLock();
-    RefreshDiscountPanel();
-}
-
-void TfrmMain::AfterLoading() {
-    SetFileState(FileState::Browse);
-    editState_ = 1;
-    TDiscounts *table = vema::DiscountTable;
-    if (table && site_->DiscountFile != table->FileName()) {
-        if (site_->SetDiscountFile(table->FileName()))
-            MarkDesignChanged();
-    }
-    if (site_->QuikQuote) {
-        DesignButtons(false);
-        tbLOM->setEnabled(static_cast<bool>(windows_.listOfMaterials));
-    } else {
-        DesignButtons(true);
-    }
-}
-
-void TfrmMain::MarkDesignChanged() {
-    if (site_->FileState == FileState::Inactive || editState_ == 3)
-        return;
-    SetFileState(FileState::Edit);
-    editState_ = 2;
-}
-
-// --- Save ---------------------------------------------------------------------------------------
-
-void TfrmMain::miSaveClick() {
-    ShowGaugeLabel(QStringLiteral("Saving..."));
-    struct Hide {
-        TfrmMain *w;
-        ~Hide() { w->HideGaugeLabel(); }
-    } hide{this};
-    if (site_->FileState == FileState::Inactive)
-        throw vema::Error(NoDesign);
-    if (editState_ != 3 && isRealFileName(site_->FileName)) {
-        const Answer a = prompt().message(MsgKind::Confirmation, QStringLiteral("Overwrite existing file?"),
-                                          Buttons::YesNoCancel, QStringLiteral("Confirm"));
-        if (a == Answer::Cancel)
-            return;
-        if (a == Answer::Yes) {
-            HourGlass hourglass;
-            SaveSiteFile(*site_, site_->FileName);
-            RememberTempCopy();
-        } else if (!SaveAs()) {
-            return;
-        }
-    } else if (!SaveAs()) {
-        return;
-    }
-    SetFileState(site_->FileState);
-    editState_ = 1;
-}
-
-void TfrmMain::miSaveAsClick() {
-    if (SaveAs())
-        SetFileState(site_->FileState);
-}
-
-bool TfrmMain::SaveAs() {
-    if (site_->FileState == FileState::Inactive)
-        throw vema::Error(NoDesign);
-    platform::FileDialogOptions o;
-    o.filter = TwsFilter;
-    o.defaultExtension = QStringLiteral("tws");
-    o.initialFolder = platform::Folders::appFolder();
-    for (;;) {
-        std::optional<QString> file;
-        {
-            // Normal cursor while the dialog is open.
-            int held = 0;
-            while (QApplication::overrideCursor()) {
-                QApplication::restoreOverrideCursor();
-                ++held;
-            }
-            file = prompt().saveFile(o);
-            while (held-- > 0)
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-        if (!file || file->isEmpty())
-            return false;
-        if (QFileInfo::exists(*file)) {
-            const Answer a =
-                prompt().message(MsgKind::Confirmation, QStringLiteral("Overwrite existing file?"),
-                                 Buttons::YesNoCancel, QStringLiteral("Confirm"));
-            if (a == Answer::Cancel)
-                return false;
-            if (a == Answer::No)
-                continue;
-        }
-        HourGlass hourglass;
-        SaveSiteFile(*site_, *file);
-        RememberTempCopy();
-        return true;
-    }
-}
-
-bool TfrmMain::CloseQuery() {
-    if (editState_ != 2 && editState_ != 3)
-        return true;
-    // With no design (a cancelled new design) there is nothing to save.
-    if (site_->FileState == FileState::Inactive)
-        return true;
-    const Answer a = prompt().message(MsgKind::Confirmation, QStringLiteral("Save changes to file?"),
-                                      Buttons::YesNoCancel, QStringLiteral("VEMA"));
-    if (a == Answer::Cancel)
-        return false;
-    if (a == Answer::No)
-        return true;
-    if (editState_ != 3 && isRealFileName(site_->FileName)) {
-        HourGlass hourglass;
-        SaveSiteFile(*site_, site_->FileName);
-        RememberTempCopy();
-    } else if (!SaveAs()) {
-        return false; // nothing was saved: the design stays
-    }
-    editState_ = 1;
-    SetFileState(site_->FileState);
-    return true;
+    session_->PageEdit([this, cls] {
+        auto wizard = std::make_unique<wizard::TfrmWizard>(this);
+        const CurrentWizard current(wizard.get());
+        wizard->AddPage(cls);
+        wizard->StartPage(cls);
+        return wizard->exec() == wizard::mrOk;
+    });
 }
 
 void TfrmMain::miExitClick() {
@@ -915,62 +635,20 @@ void TfrmMain::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
-// --- Modes and units --------------------------------------------------------------------------
-
 void TfrmMain::miSystemDesignerClick() {
-    SetMode(site_->QuikQuote); // the marks follow the mode in use, not the click
-    if (!site_->QuikQuote)
-        return;
-    // Ask about the open design before its mode changes.
-    if (!CloseQuery())
-        return;
-    SetMode(false);
-    NewDesign(false);
+    session_->ChangeMode(false);
 }
 
 void TfrmMain::miQuikQuoteClick() {
-    SetMode(site_->QuikQuote);
-    if (site_->QuikQuote)
-        return;
-    if (!CloseQuery())
-        return;
-    SetMode(true);
-    NewDesign(false);
-    RireRovirLock();
-}
-
-void TfrmMain::MarkUnits(Units units) {
-    markedUnits_ = units;
-    miFeet->setChecked(units == Units::Feet);
-    miMetres->setChecked(units == Units::Metres);
+    session_->ChangeMode(true);
 }
 
 void TfrmMain::miFeetClick() {
-    ChangeUnits(Units::Feet);
+    session_->ChangeUnits(Units::Feet);
 }
 
 void TfrmMain::miMetresClick() {
-    ChangeUnits(Units::Metres);
-}
-
-void TfrmMain::ChangeUnits(Units units) {
-    // The items' marks follow the units in use, not the click.
-    MarkUnits(markedUnits_);
-    if (units == markedUnits_)
-        return;
-    if (!prompt().yes(QStringLiteral("Changing units will start a new design.  Do you want to continue?")))
-        return;
-    // Ask about the open design before its units change.
-    if (!CloseQuery())
-        return;
-    SetUnits(units);
-    vema::MetricUnits = units == Units::Metres;
-    MarkUnits(units);
-    if (vema::UserSettings)
-        vema::UserSettings->Units = units;
-    NewDesign(false);
-    if (site_->QuikQuote)
-        RireRovirLock();
+    session_->ChangeUnits(Units::Metres);
 }
 
 // --- Other windows ------------------------------------------------------------------------------
@@ -982,19 +660,13 @@ void TfrmMain::Options1Click() {
 
 void TfrmMain::miChangeDiscountFileClick() {
     TDiscountSetup setup;
-    const QString file = SelectDiscountFile(&setup);
-    if (!file.isEmpty() && file != site_->DiscountFile) {
-        site_->SetDiscountFile(file);
-        RefreshDiscountPanel();
-    }
+    session_->ChangeDiscountFile(SelectDiscountFile(&setup));
 }
 
 void TfrmMain::ChangeMarkUp1Click() {
     lom::TfrmMarkUp dlg(site_->MarkUpPercent, this);
-    if (dlg.exec() != QDialog::Accepted || dlg.MarkUp() == site_->MarkUpPercent)
-        return;
-    site_->MarkUpPercent = dlg.MarkUp();
-    MarkDesignChanged();
+    if (dlg.exec() == QDialog::Accepted)
+        session_->ChangeMarkUp(dlg.MarkUp());
 }
 
 void TfrmMain::miDiscountsClick() {
@@ -1021,28 +693,8 @@ void TfrmMain::miGettingHelpClick() {
     help.exec();
 }
 
-void TfrmMain::OpenListOfMaterials() {
-    if (!windows_.listOfMaterials)
-        return;
-    tbLOMClick();
-}
-
 void TfrmMain::tbLOMClick() {
-    if (!windows_.listOfMaterials)
-        return;
-    {
-        HourGlass hourglass;
-        if (vema::DiscountTable)
-            vema::DiscountTable->LoadFromFile(site_->DiscountFile);
-        hourglass.release();
-        if (site_->Defaults().IsCustomerEdition() && windows_.customerListOfMaterials)
-            windows_.customerListOfMaterials(this, *site_);
-        else
-            windows_.listOfMaterials(this, *site_);
-    }
-    SetFileState(site_->FileState);
-    if (!site_->QuikQuote && (site_->FileState == FileState::Edit || site_->FileState == FileState::Insert))
-        DesignButtons(true);
+    session_->ShowListOfMaterials();
 }
 
 void TfrmMain::tbRepeaterClick() {

@@ -1,26 +1,21 @@
 #pragma once
-// TfrmMain: the planner's main window. It owns the design `Site` for its whole
-// life and runs every command of the planner: New, Open, Save, Save As and
-// the close query, the mode and units changes, the one-page edits of an
-// existing design with their temporary copy, the discount commands, and it
+// TfrmMain: the planner's main window. It builds the menus, the toolbar, the
+// design buttons and the status bar, hands each command to the design
+// session (DesignSession: New, Open, Save, Save As, the close query, the
+// page edits, the mode and units changes) and shows the session's state in
+// one place (ShowState). It owns the design `Site` for its whole life and
 // opens the other windows.
-//
-// EditState (this window) and Site->FileState share the codes
-//   0 "Inactive" no design, 1 "Browse" loaded or saved, 2 "Edit" changed by a
-//   page edit (or its discount file replaced on opening), 3 "Insert" new design.
-// FileState is shown in the status bar; EditState decides whether to ask
-// about saving.
 #include "planner/app/planner_windows.h"
 #include "planner/core/codes.h"
 #include "planner/core/command_line.h"
+#include "planner/core/design_session.h"
 #include "planner/wizard/forms/page_class.h"
 
 #include <QMainWindow>
-#include <QPointer>
-#include <QSet>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -46,19 +41,15 @@ public:
     ~TfrmMain() override;
 
     TSite &site() const { return *site_; }
-    int EditState() const { return editState_; }
+    DesignSession &session() const { return *session_; }
     const CommandLine &commandLine() const { return commandLine_; }
     // The start dialog is still to be shown at the first activation.
     bool ShowStartDialog() const { return showStartDialog_; }
     void SetShowStartDialog(bool show) { showStartDialog_ = show; }
 
-    // --- Operations used elsewhere ---------------------------------------------
-    void SetFileState(FileState state);
-    void SetUnits(Units units);
-    void SetMode(bool quikQuote);
-    void DesignButtons(bool on);
-    void RireRovirLock();
-    void RefreshDiscountPanel();
+    // Shows the session's state: the status panels, the menu marks and which
+    // commands and design buttons are available.
+    void ShowState();
 
     // --- Commands (handlers of the menus and buttons) ----------------------------
     void miNewClick();
@@ -115,38 +106,23 @@ private:
     void FormShow();
     void FormActivate();
 
-    // New with or without its own close query (the mode and units changes ask first).
-    void NewDesign(bool askFirst);
-    void FullWizard();
-    void OpenDesign();
-    void AfterLoading();
-    // The open design was changed outside a page edit: state "Edit", so
-    // closing asks to save. A new, never saved design stays "Insert"; with
-    // no design there is nothing to mark.
-    void MarkDesignChanged();
-    // Save As: true when the design was written.
-    bool SaveAs();
-    void OpenListOfMaterials();
+    // What the session needs of the windows.
+    DesignSessionHooks sessionHooks();
+    bool runFullWizard();
+    std::optional<QString> newDesignDiscountFile();
     bool NewDesignAvailable(bool quikQuote) const;
-    void UpdateCommandAvailability();
-    void RememberTempCopy();
-    void MarkUnits(Units units);
-    void ChangeUnits(Units units);
     void ShowGaugeLabel(const QString &text);
     void HideGaugeLabel();
 
     PlannerWindows windows_;
     std::unique_ptr<GaugeProgress> progress_;
     std::unique_ptr<TSite> site_;
+    std::unique_ptr<DesignSession> session_;
     CommandLine commandLine_;
-    int editState_ = 0;
-    bool designOn_ = false;
-    Units markedUnits_ = Units::Feet;
     bool showStartDialog_ = true;
     bool shown_ = false;
     bool activated_ = false;
     std::map<QPushButton *, wizard::PageId> pageButtons_;
-    QSet<QString> tempCopies_;
 };
 
 } // namespace vema::app

@@ -340,4 +340,17 @@ QString SelectDiscountFile(const TDiscountSetup *setup) {
     return platform::prompt().openFile(o).value_or(QString());
 }
 
+std::optional<QString> NewDesignDiscountFile(TDiscounts *table, const TDiscountSetup *setup,
+                                             bool discountEditor) {
+    if (discountEditor && !(setup && setup->AutoLoad)) {
+        const QString file = SelectDiscountFile(setup);
+        if (file.isEmpty())
+            return std::nullopt;
+        return file;
+    }
+    if (discountEditor && table && table->FileName().isEmpty())
+        table->OpenFile(setup->DefaultDiscountFile);
+    return table ? table->FileName() : QString();
+}
+
 } // namespace vema

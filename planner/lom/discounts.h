@@ -192,4 +192,11 @@ private:
 // path, or an empty string when cancelled.
 QString SelectDiscountFile(const TDiscountSetup *setup);
 
+// The discount file of a new design. Without the discount editor: the table's
+// current file. With it: when the set-up loads a file by itself (AutoLoad),
+// the table's file, its DefaultDiscountFile opened first when the table has
+// none; otherwise the user's choice, nullopt when cancelled.
+std::optional<QString> NewDesignDiscountFile(TDiscounts *table, const TDiscountSetup *setup,
+                                             bool discountEditor);
+
 } // namespace vema

@@ -131,10 +131,7 @@ void InstallHintStyle() {
 // --- Errors -----------------------------------------------------------------------
 
 void ShowException(const std::exception &e) {
-    if (const auto *err = dynamic_cast<const vema::Error *>(&e))
-        platform::prompt().error(err->message());
-    else
-        platform::prompt().error(QString::fromLocal8Bit(e.what()));
+    platform::prompt().error(ErrorMessage(e));
 }
 
 void ShowCurrentException() {

@@ -379,6 +379,43 @@ TEST_F(Discounts, SelectDiscountFileAsksWithThePresetOfTheSetup) {
     EXPECT_TRUE(prompt.fileDialogs.at(1).initialName.isEmpty());
 }
 
+// The discount file of a new design: the table's without the discount
+// editor; with it the set-up's file when it loads by itself, else the user's choice.
+TEST_F(Discounts, NewDesignDiscountFile) {
+    const QString own = standardFile();
+    const QString preset = standardFile(QStringLiteral("prices/east.dsc"));
+    const QString chosen = standardFile(QStringLiteral("mine/special.dsc"));
+    struct Case {
+        const char *what;
+        bool editor;
+        bool autoLoad;
+        bool tableLoaded;                             // the table holds VEMA.DSC
+        std::optional<std::optional<QString>> dialog; // the file question and its answer
+        std::optional<QString> expected;
+    } cases[] = {
+        {"no editor", false, false, true, {}, own},
+        {"no editor, empty table", false, false, false, {}, QString()},
+        {"auto load, empty table: the preset is opened", true, true, false, {}, preset},
+        {"auto load, loaded table", true, true, true, {}, own},
+        {"asked", true, false, true, std::optional<QString>(chosen), chosen},
+        {"asked, cancelled", true, false, true, std::optional<QString>(), std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TDiscounts table;
+        table.DiscountEditor = c.editor;
+        if (c.tableLoaded)
+            table.LoadFromFile(own);
+        TDiscountSetup setup(false);
+        setup.AutoLoad = c.autoLoad;
+        setup.DefaultDiscountFile = preset;
+        if (c.dialog)
+            prompt.expectOpenFile(*c.dialog);
+        EXPECT_EQ(NewDesignDiscountFile(&table, &setup, c.editor), c.expected);
+        EXPECT_TRUE(prompt.allAnswered());
+    }
+}
+
 TEST_F(Discounts, WriterCutsLongTextsToTheirFields) {
     DiscountFileData d;
     d.Categories.push_back({QString(80, QLatin1Char('c')), QString::fromUtf8("Caf\u00e9 \u20ac"), 10});

@@ -92,7 +92,8 @@ int main(int argc, char *argv[]) {
     main.SetShowStartDialog(false);
     main.resize(800, 580);
     save(&main, QStringLiteral("main"));
-    main.DesignButtons(true);
+    // The design commands on: a one-page edit that ended with OK.
+    main.session().PageEdit([] { return true; });
     save(&main, QStringLiteral("main_design_on"));
     {
         app::TfrmStart start(&main);

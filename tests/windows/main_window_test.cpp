@@ -2,6 +2,7 @@
 // and the close query, mode and units changes, one-page edits with their
 // temporary copy. The wizard runs small test pages registered in place of the
 // design pages; message boxes and file choosers are scripted.
+#include "common/platform/file_io.h"
 #include "common/platform/folders.h"
 #include "common/platform/registry.h"
 #include "planner/app/about_box.h"
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <cerrno>
 #include <functional>
 
 using namespace vema;
@@ -145,6 +147,8 @@ class MainWindowTest : public QObject {
         wizard::RegisterPageClass(PageId::Antenna, &wizard::PageClassOf<EditPage>());
     }
 
+    EditState editState() const { return main->session().editState(); }
+
     app::TfrmMain &createMain(const QStringList &args = {}, bool keepStartDialog = false) {
         main = std::make_unique<app::TfrmMain>(CommandLine::Parse(args), windows);
         if (!keepStartDialog)
@@ -157,7 +161,7 @@ class MainWindowTest : public QObject {
         walkToTheEnd();
         main->miNewClick();
         QCOMPARE(main->site().FileName, QStringLiteral("New"));
-        QCOMPARE(main->EditState(), 3);
+        QCOMPARE(editState(), EditState::Insert);
     }
 
     // A design saved as `name` in the test folder, state Browse.
@@ -334,7 +338,7 @@ private slots:
         });
         main->RunStartDialog();
         QCOMPARE(main->site().FileState, FileState::Browse);
-        QCOMPARE(main->EditState(), 3);
+        QCOMPARE(editState(), EditState::Insert);
         QVERIFY(main->sbAll->isEnabled());
     }
 
@@ -368,7 +372,7 @@ private slots:
         QCOMPARE(env->prompt.fileDialogs.back().defaultExtension, QStringLiteral("tws"));
         QVERIFY(QFileInfo(file).isFile());
         QCOMPARE(main->site().FileName, file);
-        QCOMPARE(main->EditState(), 1);
+        QCOMPARE(editState(), EditState::Browse);
         QCOMPARE(main->pnlState->text(), QStringLiteral("Browse"));
         QVERIFY2(filesNamedNew().isEmpty(), qPrintable(filesNamedNew().join(QLatin1Char(' '))));
         // Saved: the next Save asks before overwriting, No goes to Save As.
@@ -384,14 +388,14 @@ private slots:
         newDesign();
         env->prompt.expectSaveFile(std::nullopt);
         main->miSaveClick();
-        QCOMPARE(main->EditState(), 3);
+        QCOMPARE(editState(), EditState::Insert);
         QCOMPARE(main->site().FileName, QStringLiteral("New"));
         // Closing: Yes, then the name question cancelled: the window stays.
         env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Yes);
         env->prompt.expectSaveFile(std::nullopt);
         QVERIFY(!main->close());
         QCOMPARE(env->prompt.asked().back().caption, QStringLiteral("VEMA"));
-        QCOMPARE(main->EditState(), 3);
+        QCOMPARE(editState(), EditState::Insert);
         QVERIFY2(filesNamedNew().isEmpty(), qPrintable(filesNamedNew().join(QLatin1Char(' '))));
         // No closes without saving.
         env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::No);
@@ -404,11 +408,11 @@ private slots:
         const QString file = savedDesign();
         whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) { page->btnNext->click(); });
         main->PageEdit(PageId::Antenna);
-        QCOMPARE(main->EditState(), 2);
+        QCOMPARE(editState(), EditState::Edit);
         env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Cancel);
         main->miNewClick();
         QCOMPARE(main->site().FileName, file);
-        QCOMPARE(main->EditState(), 2);
+        QCOMPARE(editState(), EditState::Edit);
         // The changed design can still be edited and saved.
         QVERIFY(main->sbAntenna->isEnabled());
         QVERIFY(main->miSave->isEnabled());
@@ -422,7 +426,7 @@ private slots:
         savedDesign();
         whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) { page->btnNext->click(); });
         main->PageEdit(PageId::Antenna);
-        QCOMPARE(main->EditState(), 2);
+        QCOMPARE(editState(), EditState::Edit);
         // The discount-editor edition asks for the new design's discount file.
         settings->DiscountEditor = true;
         TDiscountSetup setup(false);
@@ -436,26 +440,11 @@ private slots:
         QVERIFY(main->site().FileName.isEmpty());
         QCOMPARE(main->site().FileState, FileState::Inactive);
         QCOMPARE(main->pnlState->text(), QStringLiteral("Inactive"));
-        QCOMPARE(main->EditState(), 0);
+        QCOMPARE(editState(), EditState::Inactive);
         QVERIFY(!main->sbAntenna->isEnabled());
         QVERIFY(!main->miSave->isEnabled());
         // The user said No to saving: closing does not ask again about the reset design.
         QVERIFY(main->close());
-    }
-
-    void saveAsToAnExistingFileAsks() {
-        setUpProgram();
-        createMain();
-        const QString taken = env->writeFile(QStringLiteral("taken.tws"), "old");
-        newDesign();
-        const QString other = env->path(QStringLiteral("other.tws"));
-        env->prompt.expectSaveFile(taken);
-        env->prompt.expectMessage(QStringLiteral("Overwrite existing file?"), Answer::No);
-        env->prompt.expectSaveFile(other);
-        main->miSaveAsClick();
-        QCOMPARE(env->readFile(taken), QByteArray("old"));
-        QVERIFY(QFileInfo(other).isFile());
-        QCOMPARE(main->EditState(), 3); // Save As leaves it
     }
 
     void saveWithoutADesign() {
@@ -465,30 +454,25 @@ private slots:
         QVERIFY(!main->lblGauge->isVisible());
     }
 
-    // --- Open -----------------------------------------------------------------------------
-
-    void openAsksBeforeDiscardingAChangedDesign() {
+    // A save that fails (a full disk) is shown; the window stays open and the
+    // design stays changed.
+    void failedSaveIsShownAndTheWindowStays() {
         setUpProgram();
         createMain();
         savedDesign();
-        // A page edit that ends with Finish leaves the design changed.
-        whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) { page->btnNext->click(); });
-        main->PageEdit(PageId::Antenna);
-        QCOMPARE(main->EditState(), 2);
-        env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Cancel);
-        main->miOpenClick();
-        QCOMPARE(main->EditState(), 2); // no open dialog, nothing opened
+        main->session().MarkDesignChanged();
+        platform::testing::FailWrites(ENOSPC, 16);
+        env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Yes);
+        env->prompt.expectMessage(QString());
+        const bool closed = main->close();
+        platform::testing::FailWrites(0);
+        QVERIFY(!closed);
+        QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Error);
+        QCOMPARE(main->pnlState->text(), QStringLiteral("Edit"));
+        QVERIFY(main->tbSave->isEnabled());
     }
 
-    void openOfANewDesignOffersSaveAsFirst() {
-        setUpProgram();
-        createMain();
-        newDesign();
-        env->prompt.expectSaveFile(std::nullopt);
-        main->miOpenClick();
-        QCOMPARE(main->site().FileName, QStringLiteral("New"));
-        QCOMPARE(main->site().FileState, FileState::Browse);
-    }
+    // --- Open -----------------------------------------------------------------------------
 
     void openAFile() {
         setUpProgram();
@@ -500,7 +484,7 @@ private slots:
         main->miOpenClick();
         QCOMPARE(env->prompt.fileDialogs.back().title, QStringLiteral("Select File"));
         QCOMPARE(main->site().FileName, file);
-        QCOMPARE(main->EditState(), 1);
+        QCOMPARE(editState(), EditState::Browse);
         QVERIFY(main->sbAntenna->isEnabled());
         QVERIFY(!main->lblGauge->isVisible());
     }
@@ -515,7 +499,7 @@ private slots:
         QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Error);
         QCOMPARE(main->site().FileState, FileState::Inactive);
         QVERIFY(!main->sbAll->isEnabled());
-        QCOMPARE(main->EditState(), 0);
+        QCOMPARE(editState(), EditState::Inactive);
     }
 
     // --- Page edit ----------------------------------------------------------------------------
@@ -561,7 +545,7 @@ private slots:
         });
         QVERIFY_THROWS_EXCEPTION(std::exception, main->PageEdit(PageId::Antenna));
         QCOMPARE(site.FileState, FileState::Edit);
-        QCOMPARE(main->EditState(), 2);
+        QCOMPARE(editState(), EditState::Edit);
         QCOMPARE(site.CompanyName, QStringLiteral("Changed"));
         QVERIFY(!main->lblGauge->isVisible());
         QVERIFY(main->sbAntenna->isEnabled());
@@ -579,7 +563,7 @@ private slots:
         });
         main->PageEdit(PageId::Antenna);
         QCOMPARE(main->site().FileState, FileState::Browse);
-        QCOMPARE(main->EditState(), 2);
+        QCOMPARE(editState(), EditState::Edit);
         env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::No);
         QVERIFY(main->close());
     }
@@ -635,7 +619,7 @@ private slots:
         QCOMPARE(main->site().Units, Units::Feet);
         QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Feet"));
         QVERIFY(main->miFeet->isChecked());
-        QCOMPARE(main->EditState(), 3);
+        QCOMPARE(editState(), EditState::Insert);
         QCOMPARE(vema::UserSettings->Units, Units::Feet);
     }
 
@@ -668,7 +652,7 @@ private slots:
         QVERIFY(main->miSystemDesigner->isChecked());
         QVERIFY(!main->miQuikQuote->isChecked());
         QCOMPARE(main->pnlMode->text(), QStringLiteral("System Designer"));
-        QCOMPARE(main->EditState(), 3);
+        QCOMPARE(editState(), EditState::Insert);
     }
 
     void modeAlreadyMarkedDoesNothing() {
@@ -686,19 +670,50 @@ private slots:
         createMain();
         wizard::RegisterPageClass(PageId::TopJumper, &wizard::PageClassOf<EditPage>());
         wizard::RegisterPageClass(PageId::BottomJumper, &wizard::PageClassOf<EditPage>());
+        savedDesign();
         const std::pair<int, std::pair<bool, bool>> cases[] = {
             {0, {true, true}}, {1, {false, true}}, {2, {true, false}}, {3, {false, false}}};
         for (const auto &[used, expect] : cases) {
             main->site().JumperUsed = static_cast<JumperUse>(used);
-            main->DesignButtons(true);
+            main->ShowState();
             QCOMPARE(main->sbTopJumper->isEnabled(), expect.first);
             QCOMPARE(main->sbBottomJumper->isEnabled(), expect.second);
         }
-        main->RireRovirLock();
-        QVERIFY(!main->sbAll->isEnabled());
-        QVERIFY(main->tbSave->isEnabled());
         wizard::RegisterPageClass(PageId::TopJumper, nullptr);
         wizard::RegisterPageClass(PageId::BottomJumper, nullptr);
+    }
+
+    // Rire Rovir mode offers the list of materials and no page buttons, also
+    // once a Rire Rovir design is opened again.
+    void rireRovirDesignOffersOnlyTheListOfMaterials() {
+        setUpProgram();
+        int lists = 0;
+        windows.listOfMaterials = [&lists](QWidget *, TSite &) { ++lists; };
+        createMain();
+        newDesign();
+        QCOMPARE(lists, 1);
+        env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::No);
+        main->miQuikQuote->trigger();
+        QCOMPARE(lists, 2);
+        QCOMPARE(main->pnlMode->text(), QStringLiteral("Rire Rovir"));
+        const auto onlyTheList = [this] {
+            QVERIFY(main->tbLOM->isEnabled());
+            for (QPushButton *b : {main->sbAll, main->sbAntenna, main->sbGPS})
+                QVERIFY(!b->isEnabled());
+            QVERIFY(!main->tbSave->isEnabled());
+            QVERIFY(!main->tbConfig->isEnabled());
+        };
+        onlyTheList();
+        const QString file = env->path(QStringLiteral("quote.tws"));
+        env->prompt.expectSaveFile(file);
+        main->miSaveAsClick();
+        main.reset();
+        createMain();
+        env->prompt.expectOpenFile(file);
+        main->miOpenClick();
+        QVERIFY(main->site().QuikQuote);
+        QCOMPARE(main->pnlState->text(), QStringLiteral("Browse"));
+        onlyTheList();
     }
 
     void commandsOfMissingWindowsAreDisabled() {
@@ -710,7 +725,8 @@ private slots:
         QVERIFY(!main->mnuLiveUpdate->isEnabled());
         QVERIFY(!main->LatestNewsFromCorvane1->isEnabled());
         QVERIFY(!main->miQuikQuote->isEnabled());
-        main->DesignButtons(true);
+        savedDesign();
+        QVERIFY(main->tbSave->isEnabled());
         QVERIFY(!main->tbLOM->isEnabled());
         QVERIFY(!main->tbConfig->isEnabled());
         QVERIFY(!main->sbCable->isEnabled());
@@ -846,7 +862,7 @@ private slots:
         main->ChangeMarkUp1Click();
         QCOMPARE(main->site().MarkUpPercent, 17.5);
         // No design: nothing to mark, nothing to save.
-        QCOMPARE(main->EditState(), 0);
+        QCOMPARE(editState(), EditState::Inactive);
         QCOMPARE(main->site().FileState, FileState::Inactive);
     }
 
@@ -858,11 +874,11 @@ private slots:
             const char *typed;
             bool ok;
             double markUp;
-            int editState;
+            EditState editState;
         } cases[] = {
-            {"the same value", "10.0", true, 10.0, 1},
-            {"cancelled", "17.5", false, 10.0, 1},
-            {"a new value", "17.5", true, 17.5, 2}, // last: Yes at the close question saves it
+            {"the same value", "10.0", true, 10.0, EditState::Browse},
+            {"cancelled", "17.5", false, 10.0, EditState::Browse},
+            {"a new value", "17.5", true, 17.5, EditState::Edit}, // last: Yes at the close question saves it
         };
         setUpProgram();
         createMain();
@@ -870,7 +886,7 @@ private slots:
         for (const Case &c : cases) {
             main.reset();
             createMain({QStringLiteral("App=QM"), QStringLiteral("filename=") + file});
-            QCOMPARE(main->EditState(), 1);
+            QCOMPARE(editState(), EditState::Browse);
             QTimer::singleShot(0, [c] {
                 auto *dlg = qobject_cast<lom::TfrmMarkUp *>(QApplication::activeModalWidget());
                 QVERIFY(dlg);
@@ -882,10 +898,10 @@ private slots:
             });
             main->ChangeMarkUp1Click();
             QVERIFY2(main->site().MarkUpPercent == c.markUp, c.what);
-            QVERIFY2(main->EditState() == c.editState, c.what);
+            QVERIFY2(editState() == c.editState, c.what);
             QCOMPARE(main->pnlState->text(),
-                     c.editState == 2 ? QStringLiteral("Edit") : QStringLiteral("Browse"));
-            if (c.editState == 2)
+                     c.editState == EditState::Edit ? QStringLiteral("Edit") : QStringLiteral("Browse"));
+            if (c.editState == EditState::Edit)
                 env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Yes);
             QVERIFY2(main->close(), c.what);
             VEMA_VERIFY_PROMPT(*env);
@@ -920,7 +936,7 @@ private slots:
             env->prompt.expectOpenFile(file);
             main->miOpenClick();
             QCOMPARE(main->site().FileName, file);
-            QCOMPARE(main->EditState(), 1);
+            QCOMPARE(editState(), EditState::Browse);
             VEMA_VERIFY_PROMPT(*env); // opened without a word about the settings
 
             env->prompt.expectMessage(QString::fromLatin1(c.message));
@@ -931,11 +947,11 @@ private slots:
                      c.newStarts ? platform::MsgKind::Warning : platform::MsgKind::Error);
             if (c.newStarts) {
                 QCOMPARE(main->site().FileName, QStringLiteral("New"));
-                QCOMPARE(main->EditState(), 3);
+                QCOMPARE(editState(), EditState::Insert);
                 QCOMPARE(main->site().AntennaCount, 3);
             } else {
                 QCOMPARE(main->site().FileName, file);
-                QCOMPARE(main->EditState(), 1);
+                QCOMPARE(editState(), EditState::Browse);
                 QCOMPARE(main->site().FileState, FileState::Browse);
                 QVERIFY(main->sbAntenna->isEnabled());
                 QVERIFY(main->miSave->isEnabled());
