@@ -34,8 +34,8 @@ std::string str(const QString &text) {
     return text.toStdString();
 }
 
-const QString kApp = QDir(S(VEMA_TEST_DATA_APP)).absolutePath() + QLatin1Char('/');
-const QString kCommon = QDir(S(VEMA_TEST_DATA_COMMON)).absolutePath();
+const QString kApp = QDir(S(VEMA_SHIPPED_DATA "/app")).absolutePath() + QLatin1Char('/');
+const QString kCommon = QDir(S(VEMA_SHIPPED_DATA "/common")).absolutePath();
 
 // Everything the checks read, loaded once.
 struct Data {
