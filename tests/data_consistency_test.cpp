@@ -45,8 +45,8 @@ QStringList typeTexts(std::initializer_list<int> types) {
     return out;
 }
 
-const QString kApp = QDir(S(VEMA_TEST_DATA_APP)).absolutePath() + QLatin1Char('/');
-const QString kCommon = QDir(S(VEMA_TEST_DATA_COMMON)).absolutePath();
+const QString kApp = QDir(S(VEMA_SHIPPED_DATA "/app")).absolutePath() + QLatin1Char('/');
+const QString kCommon = QDir(S(VEMA_SHIPPED_DATA "/common")).absolutePath();
 
 // Everything the checks read, loaded once.
 struct Data {

@@ -11,8 +11,16 @@ class TfrmAboutBox : public widgets::ClickToCloseDialog {
     Q_OBJECT
 public:
     TfrmAboutBox(const QString &versionText, QWidget *parent = nullptr);
-    QLabel *ProductName, *ProgramIcon, *Copyright, *Version;
-    QPlainTextEdit *Comments;
+
+    // Direct access for tests that do not yet find controls by name; new code
+    // uses the controls' object names.
+    QLabel *const &Version = Version_;
+    QPlainTextEdit *const &Comments = Comments_;
+
+private:
+    // Controls, named as their object names without the "_".
+    QLabel *ProductName_, *ProgramIcon_, *Copyright_, *Version_;
+    QPlainTextEdit *Comments_;
 };
 
 } // namespace vema::app

@@ -35,18 +35,18 @@ TfrmGettingHelp::TfrmGettingHelp(QWidget *parent)
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(box);
     auto *layout = new QVBoxLayout(box);
-    ProductName = new QLabel(texts::ProductName(), box);
-    ProductName->setObjectName(QStringLiteral("ProductName"));
-    QFont f = ProductName->font();
+    ProductName_ = new QLabel(texts::ProductName(), box);
+    ProductName_->setObjectName(QStringLiteral("ProductName"));
+    QFont f = ProductName_->font();
     f.setPointSize(f.pointSize() + 4);
     f.setBold(true);
-    ProductName->setFont(f);
-    Copyright = new QLabel(texts::Notice(), box);
-    Copyright->setObjectName(QStringLiteral("Copyright"));
-    layout->addWidget(ProductName);
-    layout->addWidget(Copyright);
-    Memo1 = readOnlyMemo(box, QStringLiteral("Memo1"), texts::GettingHelpText());
-    layout->addWidget(Memo1, 1);
+    ProductName_->setFont(f);
+    Copyright_ = new QLabel(texts::Notice(), box);
+    Copyright_->setObjectName(QStringLiteral("Copyright"));
+    layout->addWidget(ProductName_);
+    layout->addWidget(Copyright_);
+    Memo1_ = readOnlyMemo(box, QStringLiteral("Memo1"), texts::GettingHelpText());
+    layout->addWidget(Memo1_, 1);
     ApplyFormPosition(this, QPoint(100, 80));
     watchChildren();
 }

@@ -11,8 +11,11 @@ class TfrmGettingHelp : public widgets::ClickToCloseDialog {
     Q_OBJECT
 public:
     explicit TfrmGettingHelp(QWidget *parent = nullptr);
-    QLabel *ProductName, *Copyright;
-    QPlainTextEdit *Memo1;
+
+private:
+    // Controls, named as their object names without the "_".
+    QLabel *ProductName_, *Copyright_;
+    QPlainTextEdit *Memo1_;
 };
 
 } // namespace vema::app

@@ -41,15 +41,15 @@ TfrmStart::TfrmStart(QWidget *parent) : QDialog(parent) {
         QIcon icon;
     };
     const Choice choices[] = {
-        {&btnNewDesign, "btnNewDesign", QStringLiteral("Start a New Antenna System Project Design"),
+        {&btnNewDesign_, "btnNewDesign", QStringLiteral("Start a New Antenna System Project Design"),
          st->standardIcon(QStyle::SP_FileIcon)},
-        {&btnOpenDesign, "btnOpenDesign", QStringLiteral("Open an existing Project Design"),
+        {&btnOpenDesign_, "btnOpenDesign", QStringLiteral("Open an existing Project Design"),
          st->standardIcon(QStyle::SP_DialogOpenButton)},
-        {&btnAntennaUtility, "btnAntennaUtility",
+        {&btnAntennaUtility_, "btnAntennaUtility",
          QStringLiteral("Activate the Base Station Antenna Utility Program"), ProgramIcon()},
-        {&btnRepeater, "btnRepeater", QStringLiteral("Configure a Repeater Site System Design"),
+        {&btnRepeater_, "btnRepeater", QStringLiteral("Configure a Repeater Site System Design"),
          st->standardIcon(QStyle::SP_DriveNetIcon)},
-        {&btnRireRovir, "btnRireRovir", QStringLiteral("Select individual components with Rire Rovir mode"),
+        {&btnRireRovir_, "btnRireRovir", QStringLiteral("Select individual components with Rire Rovir mode"),
          st->standardIcon(QStyle::SP_FileDialogDetailedView)},
     };
     int choice = 1;
@@ -77,13 +77,13 @@ TfrmStart::TfrmStart(QWidget *parent) : QDialog(parent) {
     outer->addWidget(group);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    btnClose = new QPushButton(QStringLiteral("&Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    connect(btnClose, &QPushButton::clicked, this, [this] {
+    btnClose_ = new QPushButton(QStringLiteral("&Close"), this);
+    btnClose_->setObjectName(QStringLiteral("btnClose"));
+    connect(btnClose_, &QPushButton::clicked, this, [this] {
         startChoice_ = 0;
         reject();
     });
-    bottom->addWidget(btnClose);
+    bottom->addWidget(btnClose_);
     outer->addLayout(bottom);
     setMinimumWidth(420);
 }
@@ -91,15 +91,15 @@ TfrmStart::TfrmStart(QWidget *parent) : QDialog(parent) {
 QToolButton *TfrmStart::choiceButton(int choice) const {
     switch (choice) {
     case 1:
-        return btnNewDesign;
+        return btnNewDesign_;
     case 2:
-        return btnOpenDesign;
+        return btnOpenDesign_;
     case 3:
-        return btnAntennaUtility;
+        return btnAntennaUtility_;
     case 4:
-        return btnRepeater;
+        return btnRepeater_;
     case 5:
-        return btnRireRovir;
+        return btnRireRovir_;
     default:
         return nullptr;
     }

@@ -19,11 +19,17 @@ public:
     // Buttons whose command is not available in this program are disabled.
     void SetChoiceEnabled(int choice, bool enabled);
 
-    QToolButton *btnNewDesign, *btnOpenDesign, *btnAntennaUtility, *btnRepeater, *btnRireRovir;
-    QPushButton *btnClose;
+    // Direct access for tests that do not yet find controls by name; new code
+    // uses the controls' object names.
+    QToolButton *const &btnNewDesign = btnNewDesign_;
+    QPushButton *const &btnClose = btnClose_;
 
 private:
     QToolButton *choiceButton(int choice) const;
+
+    // Controls, named as their object names without the "_".
+    QToolButton *btnNewDesign_, *btnOpenDesign_, *btnAntennaUtility_, *btnRepeater_, *btnRireRovir_;
+    QPushButton *btnClose_;
     int startChoice_ = 0;
 };
 

@@ -30,25 +30,25 @@ TfrmDlg::TfrmDlg(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAlignment(Qt::AlignCenter);
-    layout->addWidget(Image1, 1);
-    Panel1 = new QLabel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(26);
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    Panel2 = new QLabel(QStringLiteral("Press any key to continue..."), this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(26);
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setFrameShadow(QFrame::Raised);
-    layout->addWidget(Panel1);
-    layout->addWidget(Panel2);
+    Image1_ = new QLabel(this);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(Image1_, 1);
+    Panel1_ = new QLabel(this);
+    Panel1_->setObjectName(QStringLiteral("Panel1"));
+    Panel1_->setFixedHeight(26);
+    Panel1_->setFrameShape(QFrame::Panel);
+    Panel1_->setFrameShadow(QFrame::Raised);
+    Panel2_ = new QLabel(QStringLiteral("Press any key to continue..."), this);
+    Panel2_->setObjectName(QStringLiteral("Panel2"));
+    Panel2_->setFixedHeight(26);
+    Panel2_->setAlignment(Qt::AlignCenter);
+    Panel2_->setFrameShape(QFrame::Panel);
+    Panel2_->setFrameShadow(QFrame::Raised);
+    layout->addWidget(Panel1_);
+    layout->addWidget(Panel2_);
     // Only the picture closes the dialog on a click; any key closes it.
-    Image1->installEventFilter(this);
+    Image1_->installEventFilter(this);
 }
 
 void TfrmDlg::mousePressEvent(QMouseEvent *event) {
@@ -62,11 +62,11 @@ bool TfrmDlg::LoadPicture(const QString &path) {
         const QPixmap pm(path);
         if (pm.isNull())
             return false;
-        Image1->setPixmap(pm);
+        Image1_->setPixmap(pm);
         return true;
     }
     movie_ = movie;
-    Image1->setMovie(movie_);
+    Image1_->setMovie(movie_);
     movie_->start();
     return true;
 }

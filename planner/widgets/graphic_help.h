@@ -14,20 +14,22 @@ public:
     explicit TfrmDlg(QWidget *parent = nullptr);
     // Loads the picture; false when it cannot be read.
     bool LoadPicture(const QString &path);
-    QLabel *Image1, *Panel1, *Panel2;
+
+    // Direct access for tests that do not yet find controls by name; new code
+    // uses the controls' object names.
+    QLabel *const &Image1 = Image1_;
+    QLabel *const &Panel1 = Panel1_;
+    QLabel *const &Panel2 = Panel2_;
 
 protected:
     // A click closes the dialog only on the picture (a key anywhere).
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Controls, named as their object names without the "_".
+    QLabel *Image1_, *Panel1_, *Panel2_;
     QMovie *movie_ = nullptr;
 };
-
-// Shows <AppFolder>GIF\fileName in the "Graphic Help" dialog, sized `width` by
-// `height` + 52 pixels; "Graphic file was not found. Unable to display." when
-// the picture is missing.
-void ShowGraphicHelp(const QString &fileName, int width, int height);
 
 // Shows <AppFolder>GIF\fileName in the "Graphic Help" dialog, sized `width` by
 // `height` + 52 pixels; "Graphic file was not found. Unable to display." when

@@ -5,7 +5,8 @@
 // -20 log10 G. The band 824-896 MHz gives f = 860 throughout.
 #include "planner/config/performance.h"
 #include "planner/core/site.h"
-#include "tests/support/site_env.h"
+#include "tests/support/design_builder.h"
+#include "tests/support/test_env.h"
 
 #include <functional>
 #include <map>
@@ -23,15 +24,15 @@ QString line(const std::map<int, QString> &columns) {
     return fields.join(QLatin1Char('|'));
 }
 
-class Performance : public test::SiteTestEnv {
+class Performance : public test::TestEnv {
 protected:
     void SetUp() override {
-        SiteTestEnv::SetUp();
+        TestEnv::SetUp();
         freshSite();
     }
     // A design on the small catalogs below, band 824-896 MHz, no parts yet.
     void freshSite() {
-        site = makeSite();
+        site = test::DesignBuilder().shippedSettings().build();
         site->LowFrequency = QStringLiteral("824");
         site->HighFrequency = QStringLiteral("896");
         site->RadioConnector = QStringLiteral("NF");

@@ -13,7 +13,7 @@ using namespace vema;
 
 namespace {
 
-const QString Shipped = QStringLiteral(VEMA_TEST_DATA "/../../data");
+const QString Shipped = QStringLiteral(VEMA_SHIPPED_DATA);
 
 class PerformanceTool : public test::TestEnv {
 protected:

@@ -9,7 +9,8 @@
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
 #include "planner/core/site_file.h"
-#include "tests/support/site_env.h"
+#include "tests/support/design_builder.h"
+#include "tests/support/test_env.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,11 +67,11 @@ public:
     std::optional<QString> selectDiscountFile() override { return std::nullopt; }
 };
 
-class DesignSessionTest : public test::SiteTestEnv {
+class DesignSessionTest : public test::TestEnv {
 protected:
     void SetUp() override {
-        SiteTestEnv::SetUp();
-        site = makeSite();
+        TestEnv::SetUp();
+        site = test::DesignBuilder().shippedSettings().build();
         discountFile = writeFile(QStringLiteral("app/VEMA.DSC"), "discounts");
         newDiscountFile = discountFile;
         designFile = tempPath(QStringLiteral("design.tws"));
@@ -83,7 +84,7 @@ protected:
         session.reset();
         site.reset();
         MetricUnits = false;
-        SiteTestEnv::TearDown();
+        TestEnv::TearDown();
     }
 
     std::unique_ptr<DesignSession> makeSession(const CommandLine &commandLine = {}) {

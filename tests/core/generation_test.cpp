@@ -13,11 +13,6 @@
 
 using namespace vema;
 
-// Readable texts in failure messages.
-static void PrintTo(const QString &s, std::ostream *os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 QString Q(const char *s) {

@@ -5,6 +5,7 @@
 #include "planner/core/defaults.h"
 #include "planner/core/discount_lookup.h"
 #include "planner/core/site.h"
+#include "tests/support/design_builder.h"
 #include "tests/support/test_env.h"
 
 #include <QFile>
@@ -73,13 +74,8 @@ protected:
     QString userIni() const { return tempPath(QStringLiteral("user/VEMA.INI")); }
 
     SiteEnvironment environment() const {
-        SiteEnvironment env;
-        env.folders = {tempPath(QStringLiteral("app/")), tempPath(QStringLiteral("user/")),
-                       tempPath(QStringLiteral("common"))};
+        SiteEnvironment env = DesignBuilder().environment();
         env.shippedIni = shippedIni();
-        env.userIni = userIni();
-        env.tempFolder = tempPath(QStringLiteral("user/Temp/"));
-        env.versionText = QStringLiteral("1.0");
         return env;
     }
 

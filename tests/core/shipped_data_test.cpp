@@ -1,5 +1,6 @@
 // The site model on the data set that ships with the program.
 #include "tests/core/model_fixture.h"
+#include "tests/support/design_builder.h"
 
 #include <QFileInfo>
 
@@ -11,16 +12,9 @@ class ShippedData : public test::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        const QString data = QStringLiteral(VEMA_TEST_DATA "/../../data/");
-        if (!QFileInfo(data + QStringLiteral("app/VEMA.INI")).isFile())
+        if (!QFileInfo(QStringLiteral(VEMA_SHIPPED_DATA "/app/VEMA.INI")).isFile())
             GTEST_SKIP() << "no shipped data set";
-        SiteEnvironment env;
-        env.folders = {data + QStringLiteral("app/"), tempPath(QStringLiteral("user/")),
-                       data + QStringLiteral("common")};
-        env.shippedIni = data + QStringLiteral("app/VEMA.INI");
-        env.userIni = tempPath(QStringLiteral("user/VEMA.INI"));
-        env.tempFolder = tempPath(QStringLiteral("user/Temp/"));
-        site = std::make_unique<TSite>(nullptr, false, env);
+        site = test::DesignBuilder().shippedSettings().shippedCatalogs().build();
     }
     void TearDown() override {
         site.reset();

@@ -2,7 +2,8 @@
 #include "common/platform/formats.h"
 #include "planner/core/record_io.h"
 #include "planner/core/site_file.h"
-#include "tests/support/site_env.h"
+#include "tests/support/design_builder.h"
+#include "tests/support/test_env.h"
 
 #include <QDir>
 #include <QFile>
@@ -415,11 +416,11 @@ TEST(SiteFileBytes, DamagedFilesAreRefused) {
 namespace {
 
 // A design on empty catalogs, with its Temp folder in the test's folder.
-class SiteFileOps : public test::SiteTestEnv {
+class SiteFileOps : public test::TestEnv {
 protected:
     void SetUp() override {
-        SiteTestEnv::SetUp();
-        site = makeSite();
+        TestEnv::SetUp();
+        site = test::DesignBuilder().shippedSettings().build();
     }
     void TearDown() override {
         site.reset();

@@ -6,6 +6,7 @@
 #include "planner/lom/discounts.h"
 #include "planner/lom/lom_exports.h"
 #include "planner/lom/lom_rows.h"
+#include "tests/support/design_builder.h"
 #include "tests/support/test_env.h"
 
 #include <QDir>
@@ -21,42 +22,38 @@ using namespace vema;
 
 namespace {
 
-const QString Shipped = QStringLiteral(VEMA_TEST_DATA "/../../data");
+const QString Shipped = QStringLiteral(VEMA_SHIPPED_DATA);
 
 class DesignTool : public test::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        env.folders = {Shipped + QStringLiteral("/app/"), tempPath(QStringLiteral("user/")),
-                       Shipped + QStringLiteral("/common")};
-        env.shippedIni = Shipped + QStringLiteral("/app/VEMA.INI");
-        env.userIni = tempPath(QStringLiteral("user/VEMA.INI"));
-        env.tempFolder = tempPath(QStringLiteral("user/Temp/"));
-        env.versionText = QStringLiteral("1.0");
+        env = test::DesignBuilder().shippedSettings().shippedCatalogs().environment();
         design = makeDesign(QStringLiteral("jobs/Tower 12.tws"), Shipped + QStringLiteral("/app/VEMA.DSC"));
     }
 
     // A design of the model on the shipped catalogs: antennas, a feeder run,
     // a tool and a part added by hand.
     QString makeDesign(const QString &relative, const QString &discountFile) {
-        TSite site(nullptr, false, env);
-        site.VersionText = QStringLiteral("1.0");
-        site.TempFolder = env.tempFolder;
-        site.ResetToDefaults(0);
-        site.CompanyName = QStringLiteral("Northwind Towers");
-        site.JobNumber = QStringLiteral("J-1001");
-        site.DiscountFile = discountFile;
-        site.Part(site.AddPart(QStringLiteral("PVW15-65N"), QString(), 1)).Quantity = 3;
-        TPart &feeder = site.Part(site.AddPart(QStringLiteral("CXL4-50"), QString(), 3));
+        auto site = test::DesignBuilder()
+                        .shippedSettings()
+                        .shippedCatalogs()
+                        .resetToDefaults()
+                        .part(QStringLiteral("PVW15-65N"), 1, 3)
+                        .part(QStringLiteral("CXL4-50"), 3, 170)
+                        .part(QStringLiteral("PT-4"), 9, 1)
+                        .part(QStringLiteral("SG-5"), 99, 2)
+                        .build();
+        site->CompanyName = QStringLiteral("Northwind Towers");
+        site->JobNumber = QStringLiteral("J-1001");
+        site->DiscountFile = discountFile;
+        TPart &feeder = site->Part(1);
         feeder.VerticalLength = 150;
         feeder.HorizontalLength = 20;
-        feeder.Quantity = 170;
         feeder.CableSize = 0.5;
-        site.Part(site.AddPart(QStringLiteral("PT-4"), QString(), 9)).Quantity = 1;
-        site.Part(site.AddPart(QStringLiteral("SG-5"), QString(), 99)).Quantity = 2;
         const QString file = tempPath(relative);
         QDir().mkpath(QFileInfo(file).absolutePath());
-        SaveSiteFile(site, file);
+        SaveSiteFile(*site, file);
         return file;
     }
 

@@ -432,9 +432,9 @@ namespace {
 
 TEST_F(Discounts, TheShippedDiscountFileReads) {
     TDiscounts t;
-    ASSERT_TRUE(t.LoadFromFile(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.DSC")));
+    ASSERT_TRUE(t.LoadFromFile(QStringLiteral(VEMA_SHIPPED_DATA "/app/VEMA.DSC")));
     EXPECT_GT(t.Count(), 0);
-    const QByteArray bytes = readFile(QStringLiteral(VEMA_TEST_DATA "/../../data/app/VEMA.DSC"));
+    const QByteArray bytes = readFile(QStringLiteral(VEMA_SHIPPED_DATA "/app/VEMA.DSC"));
     EXPECT_EQ(SerializeDiscountFile(t.Data()), bytes);
     for (const TDiscount &d : t.Items())
         EXPECT_TRUE(d.Percent >= 0 && d.Percent <= 100) << d.Category.toStdString();

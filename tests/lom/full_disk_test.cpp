@@ -10,6 +10,7 @@
 #include "planner/lom/discounts.h"
 #include "planner/lom/lom_exports.h"
 #include "planner/lom/lom_rows.h"
+#include "tests/support/design_builder.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/test_env.h"
 
@@ -22,7 +23,7 @@ using namespace vema;
 
 namespace {
 
-const QString Shipped = QStringLiteral(VEMA_TEST_DATA "/../../data");
+const QString Shipped = QStringLiteral(VEMA_SHIPPED_DATA);
 const QString NoSpace = QStringLiteral("No space left on device");
 
 class FullDiskSaves : public test::TestEnv, public ::testing::WithParamInterface<test::FullDiskKind> {
@@ -30,27 +31,25 @@ protected:
     void SetUp() override {
         TestEnv::SetUp();
         disk = tempPath(QStringLiteral("disk"));
-        env.folders = {Shipped + QStringLiteral("/app/"), disk + QStringLiteral("/user/"),
-                       Shipped + QStringLiteral("/common")};
-        env.shippedIni = Shipped + QStringLiteral("/app/VEMA.INI");
-        env.userIni = tempPath(QStringLiteral("user/VEMA.INI"));
-        env.tempFolder = disk + QStringLiteral("/Temp/");
-        env.versionText = QStringLiteral("1.0");
+        design = test::DesignBuilder()
+                     .shippedSettings()
+                     .shippedCatalogs()
+                     .userFolders(disk + QStringLiteral("/user/"), disk + QStringLiteral("/Temp/"))
+                     .resetToDefaults()
+                     .part(QStringLiteral("PVW15-65N"), 1, 3);
+        env = design.environment();
     }
 
     // A changed design of the shipped catalogs, saved once as `file`.
     std::unique_ptr<TSite> savedDesign(const QString &file) {
-        auto site = std::make_unique<TSite>(nullptr, false, env);
-        site->VersionText = env.versionText;
-        site->TempFolder = env.tempFolder;
-        site->ResetToDefaults(0);
+        auto site = design.build();
         site->DiscountFile = Shipped + QStringLiteral("/app/VEMA.DSC");
-        site->Part(site->AddPart(QStringLiteral("PVW15-65N"), QString(), 1)).Quantity = 3;
         SaveSiteFile(*site, file);
         return site;
     }
 
     QString disk;
+    test::DesignBuilder design;
     SiteEnvironment env;
 };
 

@@ -1,21 +1,23 @@
 #pragma once
-// A design with a discount table, whose summary lists the tests fill by hand.
+// A design on empty catalogs with the shipped settings and a discount table,
+// whose summary lists the tests fill by hand.
 #include "common/platform/formats.h"
 #include "planner/core/site.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/lom_rows.h"
-#include "tests/support/site_env.h"
+#include "tests/support/design_builder.h"
+#include "tests/support/test_env.h"
 
 #include <QFile>
 #include <memory>
 
 namespace vema::test {
 
-class LomTest : public SiteTestEnv {
+class LomTest : public TestEnv {
 protected:
     void SetUp() override {
-        SiteTestEnv::SetUp();
-        site = makeSite();
+        TestEnv::SetUp();
+        site = DesignBuilder().shippedSettings().build();
         DiscountFileData d;
         d.Categories = {{QStringLiteral("A"), QStringLiteral("Antennas"), 30},
                         {QStringLiteral("B"), QStringLiteral("Cable"), 33.333}};

@@ -1,29 +1,23 @@
 #pragma once
-// What every test starts from: the C locale, a temporary registry store and
-// user folder, and a scripted prompt that records any question it was not told about.
-#include "common/platform/prompt.h"
+// The GoogleTest fixture every domain test starts from: the one temporary
+// environment (temp_environment.h), checked at the end of each test for
+// questions nobody scripted and answers nobody asked for.
+#include "tests/support/print_qt.h"
+#include "tests/support/temp_environment.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace vema::test {
 
-class TestEnv : public ::testing::Test {
+class TestEnv : public ::testing::Test, public TempEnvironment {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     // Temporary folder of this test, with a trailing "/".
-    QString tempPath(const QString &name = {}) const;
+    QString tempPath(const QString &name = {}) const { return path(name); }
     // Writes a file (folders created); returns its path.
     QString writeFile(const QString &relative, const QByteArray &content) const;
-    static QByteArray readFile(const QString &path);
-
-    platform::ScriptedPrompt prompt;
-
-private:
-    std::unique_ptr<QTemporaryDir> dir_;
 };
 
 } // namespace vema::test

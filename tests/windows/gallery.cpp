@@ -25,12 +25,14 @@
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
 #include "planner/wizard/forms/wizard_page.h"
+#include "tests/support/find_child.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -53,13 +55,13 @@ class SamplePage : public wizard::TfrmCorvaneWizardForm {
 public:
     explicit SamplePage(QWidget *parent) : TfrmCorvaneWizardForm(parent) {
         SetTitle(QStringLiteral("Site Information and Frequency Range"));
-        img1->setPixmap(widgets::ProgramIcon().pixmap(32, 32));
+        img1_->setPixmap(widgets::ProgramIcon().pixmap(32, 32));
         auto *l = new QLabel(QStringLiteral("Company Name:"), this);
         l->setGeometry(30, 80, 120, 20);
         auto *e = new QLineEdit(this);
         e->setGeometry(150, 80, 200, 20);
-        widgets::SetHint(btnBack, QStringLiteral("Move back one screen"));
-        widgets::SetHint(btnNext, QStringLiteral("Continue system design"));
+        widgets::SetHint(btnBack_, QStringLiteral("Move back one screen"));
+        widgets::SetHint(btnNext_, QStringLiteral("Continue system design"));
     }
 };
 
@@ -112,8 +114,9 @@ int main(int argc, char *argv[]) {
     {
         wizard::TfrmCustomize custom(main.site().Defaults(), &main);
         custom.FormShow();
-        for (int t = 0; t < custom.PageControl1->count(); ++t) {
-            custom.PageControl1->setCurrentIndex(t);
+        auto *tabs = test::child<QTabWidget>(&custom, QStringLiteral("PageControl1"));
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
             save(&custom, QStringLiteral("customize_%1").arg(t + 1));
         }
     }

@@ -2,7 +2,7 @@
 // complete, at once when set later, and ClearCells.
 #include "common/platform/errors.h"
 #include "planner/widgets/imp_grid.h"
-#include "tests/windows/window_test_env.h"
+#include "tests/support/qt_test_env.h"
 
 #include <QTest>
 

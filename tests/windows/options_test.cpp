@@ -6,7 +6,7 @@
 #include "planner/lom/forms/discount_windows.h"
 #include "planner/widgets/imp_grid.h"
 #include "planner/wizard/forms/customize.h"
-#include "tests/windows/window_test_env.h"
+#include "tests/support/qt_test_env.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,8 +59,13 @@ QByteArray settingsFile(const QString &newCongrat, const QString &extraNew = {})
     return text;
 }
 
+// A control of a window, found by its name.
+template <class T> T *control(QWidget &window, const char *name) {
+    return test::child<T>(&window, QString::fromLatin1(name));
+}
+
 QComboBox *combo(TfrmCustomize &dlg, const QString &name) {
-    return dlg.findChild<QComboBox *>(name);
+    return test::child<QComboBox>(&dlg, name);
 }
 
 // Once the next modal dialog is up: records whether its OK button is the
@@ -104,7 +109,7 @@ private slots:
     void init() {
         env = std::make_unique<test::WindowTestEnv>();
         // The shipped pictures.
-        platform::Folders::setAppFolder(QStringLiteral(VEMA_SOURCE_DATA "/app"));
+        platform::Folders::setAppFolder(QStringLiteral(VEMA_SHIPPED_DATA "/app"));
     }
     void cleanup() {
         defaults.reset();
@@ -128,18 +133,21 @@ private slots:
         TfrmCustomize dlg(*defaults);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Custom Settings"));
         dlg.FormShow();
-        QCOMPARE(dlg.PageControl1->currentIndex(), 0);
-        QCOMPARE(dlg.PageControl1->tabText(0), QStringLiteral("Standard Hangers"));
-        QCOMPARE(dlg.PageControl1->count(), 7);
+        auto *tabs = control<QTabWidget>(dlg, "PageControl1");
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Standard Hangers"));
+        QCOMPARE(tabs->count(), 7);
         for (const Key &k : keys()) {
             QVERIFY2(combo(dlg, k.name), qPrintable(k.name));
             QVERIFY(!combo(dlg, k.name)->isEditable());
             QCOMPARE(combo(dlg, k.name)->currentText(), k.user);
         }
-        QVERIFY(dlg.radCongratYes->isChecked());
-        QVERIFY(!dlg.radCongratNo->isChecked());
-        QCOMPARE(dlg.radCongratYes->text(), QStringLiteral("Show Congratulations Sreen"));
-        QCOMPARE(dlg.btnReset->toolTip(), QStringLiteral("Return to Recommended settings"));
+        auto *yes = control<QRadioButton>(dlg, "radCongratYes");
+        QVERIFY(yes->isChecked());
+        QVERIFY(!control<QRadioButton>(dlg, "radCongratNo")->isChecked());
+        QCOMPARE(yes->text(), QStringLiteral("Show Congratulations Sreen"));
+        QCOMPARE(control<QPushButton>(dlg, "btnReset")->toolTip(),
+                 QStringLiteral("Return to Recommended settings"));
     }
 
     void resetChangesOnlyTheTabOnShow_data() {
@@ -154,13 +162,13 @@ private slots:
         load(settingsFile(QStringLiteral("Y")));
         TfrmCustomize dlg(*defaults);
         dlg.FormShow();
-        dlg.PageControl1->setCurrentIndex(tab);
-        dlg.btnReset->click();
+        control<QTabWidget>(dlg, "PageControl1")->setCurrentIndex(tab);
+        control<QPushButton>(dlg, "btnReset")->click();
         const int tag = tab + 1;
         for (const Key &k : keys())
             QCOMPARE(combo(dlg, k.name)->currentText(), k.tag == tag ? k.recommended : k.user);
-        QCOMPARE(dlg.radCongratNo->isChecked(), tag == 6);
-        QCOMPARE(dlg.radCongratYes->isChecked(), tag != 6);
+        QCOMPARE(control<QRadioButton>(dlg, "radCongratNo")->isChecked(), tag == 6);
+        QCOMPARE(control<QRadioButton>(dlg, "radCongratYes")->isChecked(), tag != 6);
         // Reset writes nothing until OK.
         QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboHoisting")), QStringLiteral("300"));
     }
@@ -171,8 +179,8 @@ private slots:
         dlg.FormShow();
         combo(dlg, QStringLiteral("cboIntervals"))->setCurrentText(QStringLiteral("90"));
         combo(dlg, QStringLiteral("cboStdCXL12"))->setCurrentText(QStringLiteral("2.5"));
-        dlg.radCongratNo->setChecked(true);
-        dlg.btnOK->click();
+        control<QRadioButton>(dlg, "radCongratNo")->setChecked(true);
+        control<QPushButton>(dlg, "btnOK")->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboIntervals")), QStringLiteral("90"));
         QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboStdCXL12")), QStringLiteral("2.5"));
@@ -184,9 +192,9 @@ private slots:
         load(settingsFile(QStringLiteral("maybe")));
         TfrmCustomize dlg(*defaults);
         dlg.FormShow();
-        QVERIFY(!dlg.radCongratYes->isChecked());
-        QVERIFY(!dlg.radCongratNo->isChecked());
-        dlg.btnOK->click();
+        QVERIFY(!control<QRadioButton>(dlg, "radCongratYes")->isChecked());
+        QVERIFY(!control<QRadioButton>(dlg, "radCongratNo")->isChecked());
+        control<QPushButton>(dlg, "btnOK")->click();
         QCOMPARE(defaults->NewSettings.value(QStringLiteral("Congrat")), QStringLiteral("maybe"));
     }
 
@@ -198,9 +206,9 @@ private slots:
         dlg.FormShow();
         QCOMPARE(combo(dlg, QStringLiteral("cboHoisting"))->currentIndex(), -1);
         env->prompt.expectMessage(QStringLiteral("\"Hoisting Grips\""));
-        dlg.btnOK->click();
-        QCOMPARE(dlg.PageControl1->tabText(dlg.PageControl1->currentIndex()),
-                 QStringLiteral("Hoisting Grips"));
+        control<QPushButton>(dlg, "btnOK")->click();
+        auto *tabs = control<QTabWidget>(dlg, "PageControl1");
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Hoisting Grips"));
         QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboHoisting")), QStringLiteral("0"));
         QCOMPARE(defaults->NewSettings.value(QStringLiteral("cboIntervals")), QStringLiteral("120"));
         QVERIFY(dlg.result() != QDialog::Accepted);
@@ -278,7 +286,7 @@ private slots:
         table.Add({QStringLiteral("B"), QStringLiteral("Cable"), 33.333});
         lom::TfrmDiscount dlg(table);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Discounts By Category"));
-        widgets::TImpGrid *grid = dlg.grdDiscount;
+        widgets::TImpGrid *grid = control<widgets::TImpGrid>(dlg, "grdDiscount");
         QCOMPARE(grid->ColCount(), 3);
         QCOMPARE(grid->RowCount(), 2);
         QCOMPARE(grid->ColWidths(0), 267);
@@ -297,14 +305,16 @@ private slots:
     void markUpTakesANumber() {
         lom::TfrmMarkUp dlg(10.0);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Enter Mark Up Percent"));
-        QCOMPARE(dlg.txtMarkUp->text(), QStringLiteral("10"));
-        dlg.txtMarkUp->setText(QStringLiteral("abc"));
+        auto *txtMarkUp = control<QLineEdit>(dlg, "txtMarkUp");
+        auto *btnOK = control<QPushButton>(dlg, "btnOK");
+        QCOMPARE(txtMarkUp->text(), QStringLiteral("10"));
+        txtMarkUp->setText(QStringLiteral("abc"));
         env->prompt.expectMessage(QStringLiteral("'abc' is not a valid floating point value"));
-        dlg.btnOK->click();
+        btnOK->click();
         QVERIFY(dlg.result() != QDialog::Accepted);
         QCOMPARE(dlg.MarkUp(), 10.0);
-        dlg.txtMarkUp->setText(QStringLiteral("12.5"));
-        dlg.btnOK->click();
+        txtMarkUp->setText(QStringLiteral("12.5"));
+        btnOK->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.MarkUp(), 12.5);
     }

@@ -8,7 +8,7 @@
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
 #include "planner/wizard/forms/wizard_page.h"
-#include "tests/windows/window_test_env.h"
+#include "tests/support/qt_test_env.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -148,7 +148,7 @@ public:
                 vema::Site->CompanyName = edtName->text();
                 vema::Site->AntennaCount = count;
                 vema::Site->FrequencyChanged = true;
-                WizardWindow->AddPage(&PageClassOf<PageC>(), btnNext, ScreenIndex());
+                WizardWindow->AddPage(&PageClassOf<PageC>(), btnNext_, ScreenIndex());
                 if (count == 13)
                     throw vema::CatalogError(QStringLiteral("No hanger for the cable"));
             });
@@ -169,6 +169,11 @@ const PageClass *C() {
 
 TestPage *current() {
     return static_cast<TestPage *>(CurrentPage.data());
+}
+
+// A button of a page, found by its name.
+QPushButton *button(QWidget *page, const char *name) {
+    return vema::test::child<QPushButton>(page, QString::fromLatin1(name));
 }
 
 void flushReleased() {
@@ -212,27 +217,27 @@ private slots:
         start({A()});
         TestPage *page = current();
         QVERIFY(page->isVisible());
-        QVERIFY(!page->btnBack->isEnabled());
-        QCOMPARE(page->btnNext->text(), QStringLiteral("&Finish"));
-        QCOMPARE(page->btnNext->toolTip(), QString());
-        QCOMPARE(page->btnNext->statusTip(), QStringLiteral("Finish system design."));
+        QVERIFY(!button(page, "btnBack")->isEnabled());
+        QCOMPARE(button(page, "btnNext")->text(), QStringLiteral("&Finish"));
+        QCOMPARE(button(page, "btnNext")->toolTip(), QString());
+        QCOMPARE(button(page, "btnNext")->statusTip(), QStringLiteral("Finish system design."));
         QCOMPARE(page->ScreenText(), QStringLiteral("Wizard - Screen 1 of 1"));
-        QCOMPARE(page->btnCancel->toolTip(), QStringLiteral("Cancel Site Creation"));
+        QCOMPARE(button(page, "btnCancel")->toolTip(), QStringLiteral("Cancel Site Creation"));
     }
 
     void nextAndBackWalkTheList() {
         start({A(), B(), C()});
         QCOMPARE(current()->objectName(), QStringLiteral("A"));
-        QCOMPARE(current()->btnNext->text(), QStringLiteral("&Next >"));
-        current()->btnNext->click();
+        QCOMPARE(button(current(), "btnNext")->text(), QStringLiteral("&Next >"));
+        button(current(), "btnNext")->click();
         QCOMPARE(current()->objectName(), QStringLiteral("B"));
         QCOMPARE(current()->ScreenIndex(), 1);
-        QVERIFY(current()->btnBack->isEnabled());
+        QVERIFY(button(current(), "btnBack")->isEnabled());
         QCOMPARE(current()->ScreenText(), QStringLiteral("Wizard - Screen 2 of 3"));
-        current()->btnNext->click();
+        button(current(), "btnNext")->click();
         QCOMPARE(current()->objectName(), QStringLiteral("C"));
-        QCOMPARE(current()->btnNext->text(), QStringLiteral("&Finish"));
-        current()->btnBack->click();
+        QCOMPARE(button(current(), "btnNext")->text(), QStringLiteral("&Finish"));
+        button(current(), "btnBack")->click();
         QCOMPARE(current()->objectName(), QStringLiteral("B"));
         QCOMPARE(current()->ScreenIndex(), 1);
         flushReleased();
@@ -249,12 +254,12 @@ private slots:
     void backThenNextCreatesAFreshPage() {
         start({A(), B()});
         current()->edtValue->setText(QStringLiteral("stored"));
-        current()->btnNext->click();
+        button(current(), "btnNext")->click();
         TestPage *b = current();
         QCOMPARE(b->edtValue->text(), QStringLiteral("stored"));
         b->edtValue->setText(QStringLiteral("typed, not stored"));
-        b->btnBack->click();
-        current()->btnNext->click();
+        button(b, "btnBack")->click();
+        button(current(), "btnNext")->click();
         flushReleased();
         QCOMPARE(current()->objectName(), QStringLiteral("B"));
         QCOMPARE(current()->edtValue->text(), QStringLiteral("stored"));
@@ -264,30 +269,30 @@ private slots:
     void pagesAddedWhileShown() {
         start({A()});
         TestPage *page = current();
-        QCOMPARE(page->btnNext->text(), QStringLiteral("&Finish"));
-        wizard->AddPage(B(), page->btnNext, page->ScreenIndex());
-        QCOMPARE(page->btnNext->text(), QStringLiteral("&Next >"));
+        QCOMPARE(button(page, "btnNext")->text(), QStringLiteral("&Finish"));
+        wizard->AddPage(B(), button(page, "btnNext"), page->ScreenIndex());
+        QCOMPARE(button(page, "btnNext")->text(), QStringLiteral("&Next >"));
         QCOMPARE(page->ScreenText(), QStringLiteral("Wizard - Screen 1 of 2"));
-        wizard->InsertPage(C(), 1, page->btnNext, page->ScreenIndex());
+        wizard->InsertPage(C(), 1, button(page, "btnNext"), page->ScreenIndex());
         QCOMPARE(wizard->Pages(), (QList<const PageClass *>{A(), C(), B()}));
-        page->btnNext->click();
+        button(page, "btnNext")->click();
         QCOMPARE(current()->objectName(), QStringLiteral("C"));
     }
 
     void listEditsOfPresentOrAbsentClasses() {
         start({A(), B()});
         TestPage *page = current();
-        page->btnNext->setText(QStringLiteral("unchanged"));
-        wizard->AddPage(A(), page->btnNext, 0);
-        wizard->InsertPage(B(), 0, page->btnNext, 0);
-        wizard->RemovePage(C(), page->btnNext, 0);
+        button(page, "btnNext")->setText(QStringLiteral("unchanged"));
+        wizard->AddPage(A(), button(page, "btnNext"), 0);
+        wizard->InsertPage(B(), 0, button(page, "btnNext"), 0);
+        wizard->RemovePage(C(), button(page, "btnNext"), 0);
         QCOMPARE(wizard->Pages(), (QList<const PageClass *>{A(), B()}));
-        QCOMPARE(page->btnNext->text(), QStringLiteral("unchanged"));
-        wizard->RemovePage(B(), page->btnNext, 0);
-        QCOMPARE(page->btnNext->text(), QStringLiteral("&Finish"));
+        QCOMPARE(button(page, "btnNext")->text(), QStringLiteral("unchanged"));
+        wizard->RemovePage(B(), button(page, "btnNext"), 0);
+        QCOMPARE(button(page, "btnNext")->text(), QStringLiteral("&Finish"));
         // No button: the list changes, no caption does.
         wizard->AddPage(B());
-        QCOMPARE(page->btnNext->text(), QStringLiteral("&Finish"));
+        QCOMPARE(button(page, "btnNext")->text(), QStringLiteral("&Finish"));
         QCOMPARE(wizard->PageCount(), 2);
     }
 
@@ -295,7 +300,7 @@ private slots:
         start({A()});
         connect(wizard.get(), &QDialog::finished, this,
                 [](int r) { store.log << QStringLiteral("finished %1").arg(r); });
-        current()->btnNext->click();
+        button(current(), "btnNext")->click();
         QVERIFY(CurrentPage.isNull());
         QCOMPARE(wizard->result(), mrOk);
         QCOMPARE(store.log.mid(1, 2), (QStringList{QStringLiteral("close A"), QStringLiteral("finished 1")}));
@@ -306,7 +311,7 @@ private slots:
         TestPage *page = current();
         env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"),
                                   vema::platform::Answer::No);
-        page->btnCancel->click();
+        button(page, "btnCancel")->click();
         QCOMPARE(current(), page);
         QVERIFY(wizard->isVisible());
         QCOMPARE(wizard->PageCount(), 2);
@@ -318,7 +323,7 @@ private slots:
         start({A(), B()});
         env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"),
                                   vema::platform::Answer::Yes);
-        current()->btnCancel->click();
+        button(current(), "btnCancel")->click();
         QVERIFY(CurrentPage.isNull());
         QCOMPARE(wizard->result(), mrCancel);
         QVERIFY(!wizard->isVisible());
@@ -338,8 +343,8 @@ private slots:
         wizard->AddPage(B());
         wizard->StartPage(A());
         QTimer::singleShot(0, [] {
-            current()->btnNext->click();
-            QTimer::singleShot(0, [] { current()->btnNext->click(); });
+            button(current(), "btnNext")->click();
+            QTimer::singleShot(0, [] { button(current(), "btnNext")->click(); });
         });
         QCOMPARE(wizard->exec(), mrOk);
     }
@@ -351,7 +356,7 @@ private slots:
         };
         env->prompt.expectMessage(QStringLiteral("'x' is not a valid integer value"));
         TestPage *page = current();
-        page->btnNext->click();
+        button(page, "btnNext")->click();
         QCOMPARE(current(), page);
         QCOMPARE(env->prompt.asked().back().kind, vema::platform::MsgKind::Error);
     }
@@ -360,7 +365,7 @@ private slots:
         start({A(), &PageClassOf<FailingPage>()});
         TestPage *page = current();
         env->prompt.expectMessage(QStringLiteral("Cannot open file"));
-        page->btnNext->click();
+        button(page, "btnNext")->click();
         QCOMPARE(current(), page);
         QVERIFY(page->isVisible());
         flushReleased();
@@ -377,23 +382,23 @@ private slots:
         page->edtName->setText(QStringLiteral("After"));
         page->edtCount->setText(QStringLiteral("3x"));
         env->prompt.expectMessage(QStringLiteral("Enter a whole number of antennas"));
-        page->btnNext->click();
+        button(page, "btnNext")->click();
         QCOMPARE(site.CompanyName, QStringLiteral("Before"));
         QCOMPARE(CurrentPage.data(), page);
 
         // A step that fails half-way puts the design and the page list back.
         page->edtCount->setText(QStringLiteral("13"));
         env->prompt.expectMessage(QStringLiteral("No hanger for the cable"));
-        page->btnNext->click();
+        button(page, "btnNext")->click();
         QCOMPARE(site.CompanyName, QStringLiteral("Before"));
         QCOMPARE(site.AntennaCount, 2);
         QVERIFY(!site.FrequencyChanged);
         QCOMPARE(wizard->PageCount(), 1);
-        QCOMPARE(page->btnNext->text(), QStringLiteral("&Finish"));
+        QCOMPARE(button(page, "btnNext")->text(), QStringLiteral("&Finish"));
         QCOMPARE(CurrentPage.data(), page);
 
         page->edtCount->setText(QStringLiteral("4"));
-        page->btnNext->click();
+        button(page, "btnNext")->click();
         QCOMPARE(site.CompanyName, QStringLiteral("After"));
         QCOMPARE(site.AntennaCount, 4);
         QCOMPARE(current()->objectName(), QStringLiteral("C"));
@@ -420,11 +425,13 @@ private slots:
         QTest::mouseMove(page->edtValue);
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(page->edtValue, &enter);
-        QCOMPARE(page->pnlHint->text(), QStringLiteral("Long text of the status line"));
-        vema::widgets::SetHint(page->btnBack, QStringLiteral("Move back one screen"));
-        QCoreApplication::sendEvent(page->btnBack, &enter);
-        QCOMPARE(page->pnlHint->text(), QStringLiteral("Move back one screen"));
-        QCOMPARE(page->btnBack->toolTip(), QStringLiteral("Move back one screen"));
+        QCOMPARE(vema::test::child<QLabel>(page, QStringLiteral("pnlHint"))->text(),
+                 QStringLiteral("Long text of the status line"));
+        vema::widgets::SetHint(button(page, "btnBack"), QStringLiteral("Move back one screen"));
+        QCoreApplication::sendEvent(button(page, "btnBack"), &enter);
+        QCOMPARE(vema::test::child<QLabel>(page, QStringLiteral("pnlHint"))->text(),
+                 QStringLiteral("Move back one screen"));
+        QCOMPARE(button(page, "btnBack")->toolTip(), QStringLiteral("Move back one screen"));
     }
 
     void enterPressesNextOnEveryPage() {

@@ -45,23 +45,23 @@ TfrmDiscount::TfrmDiscount(const TDiscounts &table, QWidget *parent) : QDialog(p
     setWindowTitle(QStringLiteral("Discounts By Category"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *layout = new QVBoxLayout(this);
-    grdDiscount = new widgets::TImpGrid(3, std::max(0, table.Count()), this);
-    grdDiscount->setObjectName(QStringLiteral("grdDiscount"));
-    grdDiscount->SetFixedRows(0);
-    grdDiscount->SetFixedCols(0);
-    grdDiscount->SetColWidth({QStringLiteral("267"), QStringLiteral("69"), QStringLiteral("59")});
-    grdDiscount->SetDefaultRowHeight(21);
-    grdDiscount->setItemDelegate(new DiscountCellDelegate(grdDiscount));
-    grdDiscount->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grdDiscount->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdDiscount->setSelectionMode(QAbstractItemView::NoSelection);
-    QPalette pal = grdDiscount->palette();
+    grdDiscount_ = new widgets::TImpGrid(3, std::max(0, table.Count()), this);
+    grdDiscount_->setObjectName(QStringLiteral("grdDiscount"));
+    grdDiscount_->SetFixedRows(0);
+    grdDiscount_->SetFixedCols(0);
+    grdDiscount_->SetColWidth({QStringLiteral("267"), QStringLiteral("69"), QStringLiteral("59")});
+    grdDiscount_->SetDefaultRowHeight(21);
+    grdDiscount_->setItemDelegate(new DiscountCellDelegate(grdDiscount_));
+    grdDiscount_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grdDiscount_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdDiscount_->setSelectionMode(QAbstractItemView::NoSelection);
+    QPalette pal = grdDiscount_->palette();
     pal.setColor(QPalette::Base, QColor(192, 192, 192));
-    grdDiscount->setPalette(pal);
+    grdDiscount_->setPalette(pal);
     // The header strip over the grid: its sections follow the columns.
-    QHeaderView *header = grdDiscount->horizontalHeader();
+    QHeaderView *header = grdDiscount_->horizontalHeader();
     header->setObjectName(QStringLiteral("HeaderControl1"));
-    grdDiscount->setHorizontalHeaderLabels(
+    grdDiscount_->setHorizontalHeaderLabels(
         {QStringLiteral("Category Description"), QStringLiteral("Category"), QStringLiteral("Percent")});
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -69,21 +69,21 @@ TfrmDiscount::TfrmDiscount(const TDiscounts &table, QWidget *parent) : QDialog(p
     widgets::TImpGrid::FormLoaded(this);
     for (int i = 0; i < table.Count(); ++i) {
         const TDiscount &d = table.Item(i);
-        grdDiscount->SetCells(0, i, d.Description);
-        grdDiscount->SetCells(1, i, d.Category);
-        grdDiscount->SetCells(2, i, fmt::general(d.Percent));
+        grdDiscount_->SetCells(0, i, d.Description);
+        grdDiscount_->SetCells(1, i, d.Category);
+        grdDiscount_->SetCells(2, i, fmt::general(d.Percent));
     }
-    grdDiscount->setFixedWidth(267 + 69 + 59 + grdDiscount->verticalScrollBar()->sizeHint().width() +
-                               2 * grdDiscount->frameWidth());
-    grdDiscount->setMinimumHeight(300);
-    layout->addWidget(grdDiscount, 1);
+    grdDiscount_->setFixedWidth(267 + 69 + 59 + grdDiscount_->verticalScrollBar()->sizeHint().width() +
+                                2 * grdDiscount_->frameWidth());
+    grdDiscount_->setMinimumHeight(300);
+    layout->addWidget(grdDiscount_, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    bottom->addWidget(btnOK);
+    btnOK_ = new QPushButton(QStringLiteral("OK"), this);
+    btnOK_->setObjectName(QStringLiteral("btnOK"));
+    btnOK_->setDefault(true);
+    connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
+    bottom->addWidget(btnOK_);
     bottom->addStretch(1);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -95,27 +95,27 @@ TfrmMarkUp::TfrmMarkUp(double markUpPercent, QWidget *parent) : QDialog(parent),
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
-    lblMarkUp = new QLabel(QStringLiteral("Mark Up Percent:"), this);
-    lblMarkUp->setObjectName(QStringLiteral("lblMarkUp"));
-    txtMarkUp = new QLineEdit(fmt::general(markUpPercent), this);
-    txtMarkUp->setObjectName(QStringLiteral("txtMarkUp"));
-    lblMarkUp->setBuddy(txtMarkUp);
-    row->addWidget(lblMarkUp);
-    row->addWidget(txtMarkUp);
+    lblMarkUp_ = new QLabel(QStringLiteral("Mark Up Percent:"), this);
+    lblMarkUp_->setObjectName(QStringLiteral("lblMarkUp"));
+    txtMarkUp_ = new QLineEdit(fmt::general(markUpPercent), this);
+    txtMarkUp_->setObjectName(QStringLiteral("txtMarkUp"));
+    lblMarkUp_->setBuddy(txtMarkUp_);
+    row->addWidget(lblMarkUp_);
+    row->addWidget(txtMarkUp_);
     layout->addLayout(row);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    connect(btnOK, &QPushButton::clicked, this, widgets::GuardedSlot(this, &TfrmMarkUp::btnOKClick));
-    bottom->addWidget(btnOK);
+    btnOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK_->setObjectName(QStringLiteral("btnOK"));
+    btnOK_->setDefault(true);
+    connect(btnOK_, &QPushButton::clicked, this, widgets::GuardedSlot(this, &TfrmMarkUp::btnOKClick));
+    bottom->addWidget(btnOK_);
     layout->addLayout(bottom);
     setFixedSize(sizeHint().expandedTo(QSize(260, 90)));
 }
 
 void TfrmMarkUp::btnOKClick() {
-    markUp_ = fmt::toFloat(txtMarkUp->text()); // a text that is not a number raises, the dialog stays
+    markUp_ = fmt::toFloat(txtMarkUp_->text()); // a text that is not a number raises, the dialog stays
     accept();
 }
 

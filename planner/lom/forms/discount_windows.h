@@ -21,8 +21,16 @@ class TfrmDiscount : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmDiscount(const TDiscounts &table, QWidget *parent = nullptr);
-    widgets::TImpGrid *grdDiscount;
-    QPushButton *btnOK;
+
+    // Direct access for tests that do not yet find controls by name; new code
+    // uses the controls' object names.
+    widgets::TImpGrid *const &grdDiscount = grdDiscount_;
+    QPushButton *const &btnOK = btnOK_;
+
+private:
+    // Controls, named as their object names without the "_".
+    widgets::TImpGrid *grdDiscount_;
+    QPushButton *btnOK_;
 };
 
 class TfrmMarkUp : public QDialog {
@@ -32,15 +40,20 @@ public:
     // The entered mark-up (valid after OK).
     double MarkUp() const { return markUp_; }
 
-    QLabel *lblMarkUp;
-    QLineEdit *txtMarkUp;
-    QPushButton *btnOK;
-
     // OK: the text must be a number; otherwise the error is shown and the
     // dialog stays open.
     void btnOKClick();
 
+    // Direct access for tests that do not yet find controls by name; new code
+    // uses the controls' object names.
+    QLineEdit *const &txtMarkUp = txtMarkUp_;
+    QPushButton *const &btnOK = btnOK_;
+
 private:
+    // Controls, named as their object names without the "_".
+    QLabel *lblMarkUp_;
+    QLineEdit *txtMarkUp_;
+    QPushButton *btnOK_;
     double markUp_;
 };
 

@@ -93,11 +93,11 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
     setFont(f);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setUsesScrollButtons(true);
-    PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
-    layout->addWidget(PageControl1, 1);
+    PageControl1_ = new QTabWidget(this);
+    PageControl1_->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1_->setUsesScrollButtons(true);
+    PageControl1_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+    layout->addWidget(PageControl1_, 1);
 
     const QStringList all{QStringLiteral("CXL4"), QStringLiteral("CXL45"), QStringLiteral("CXL5"),
                           QStringLiteral("CXL6"), QStringLiteral("CXL7"),  QStringLiteral("CXL12")};
@@ -105,26 +105,26 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
                            QStringLiteral("CXL7")};
     const QStringList five{QStringLiteral("CXL4"), QStringLiteral("CXL45"), QStringLiteral("CXL5"),
                            QStringLiteral("CXL6"), QStringLiteral("CXL7")};
-    PageControl1->addTab(hangerTab(1, QStringLiteral("cboStd"), all,
-                                   QStringLiteral("Standard Hanger shown with Angle Adapter"),
-                                   QStringLiteral("stanhang.gif")),
-                         QStringLiteral("Standard Hangers"));
-    PageControl1->addTab(hangerTab(2, QStringLiteral("cboSnap"), snap, QStringLiteral("Snap-in Hanger"),
-                                   QStringLiteral("snapinhang.gif")),
-                         QStringLiteral("Snap-In Hangers"));
-    PageControl1->addTab(hangerTab(3, QStringLiteral("cboCO"), five, QStringLiteral("Click-On Hanger"),
-                                   QStringLiteral("clickonhang.gif")),
-                         QStringLiteral("Click-On Hangers"));
-    PageControl1->addTab(hangerTab(4, QStringLiteral("cboGF"), five, QStringLiteral("Grabfast Hanger"),
-                                   QStringLiteral("grabfasthang.gif")),
-                         QStringLiteral("Grabfast Hangers"));
+    PageControl1_->addTab(hangerTab(1, QStringLiteral("cboStd"), all,
+                                    QStringLiteral("Standard Hanger shown with Angle Adapter"),
+                                    QStringLiteral("stanhang.gif")),
+                          QStringLiteral("Standard Hangers"));
+    PageControl1_->addTab(hangerTab(2, QStringLiteral("cboSnap"), snap, QStringLiteral("Snap-in Hanger"),
+                                    QStringLiteral("snapinhang.gif")),
+                          QStringLiteral("Snap-In Hangers"));
+    PageControl1_->addTab(hangerTab(3, QStringLiteral("cboCO"), five, QStringLiteral("Click-On Hanger"),
+                                    QStringLiteral("clickonhang.gif")),
+                          QStringLiteral("Click-On Hangers"));
+    PageControl1_->addTab(hangerTab(4, QStringLiteral("cboGF"), five, QStringLiteral("Grabfast Hanger"),
+                                    QStringLiteral("grabfasthang.gif")),
+                          QStringLiteral("Grabfast Hangers"));
 
     // Grounding kits.
     {
         auto *pic = new QLabel;
         pic->setObjectName(QStringLiteral("imgGrounding"));
         pic->setPixmap(groundingPicture());
-        PageControl1->addTab(
+        PageControl1_->addTab(
             spacingTab(QStringLiteral("tsGrounding"), 5, QStringLiteral("Default spacing for grounding is:"),
                        {QStringLiteral("1 kit at the tower top"), QStringLiteral("1 kit at the tower bottom"),
                         QStringLiteral("1 kit every 200 feet")},
@@ -139,17 +139,17 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
         auto *row = new QHBoxLayout(tab);
         auto *group = new QGroupBox(QStringLiteral("Congratulations Screen Options"), tab);
         auto *g = new QVBoxLayout(group);
-        radCongratYes = new QRadioButton(QStringLiteral("Show Congratulations Sreen"), group);
-        radCongratYes->setObjectName(QStringLiteral("radCongratYes"));
-        radCongratYes->setProperty("Tag", 6);
-        radCongratNo = new QRadioButton(QStringLiteral("Don't Show Congratulation Screen"), group);
-        radCongratNo->setObjectName(QStringLiteral("radCongratNo"));
-        radCongratNo->setProperty("Tag", 6);
+        radCongratYes_ = new QRadioButton(QStringLiteral("Show Congratulations Sreen"), group);
+        radCongratYes_->setObjectName(QStringLiteral("radCongratYes"));
+        radCongratYes_->setProperty("Tag", 6);
+        radCongratNo_ = new QRadioButton(QStringLiteral("Don't Show Congratulation Screen"), group);
+        radCongratNo_->setObjectName(QStringLiteral("radCongratNo"));
+        radCongratNo_->setProperty("Tag", 6);
         congratGroup_ = new QButtonGroup(this);
-        congratGroup_->addButton(radCongratYes);
-        congratGroup_->addButton(radCongratNo);
-        g->addWidget(radCongratYes);
-        g->addWidget(radCongratNo);
+        congratGroup_->addButton(radCongratYes_);
+        congratGroup_->addButton(radCongratNo_);
+        g->addWidget(radCongratYes_);
+        g->addWidget(radCongratNo_);
         auto *left = new QVBoxLayout;
         left->addWidget(group);
         left->addStretch(1);
@@ -158,10 +158,10 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
         icon->setObjectName(QStringLiteral("imgCongrat"));
         icon->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(48, 48));
         row->addWidget(icon, 0, Qt::AlignTop);
-        PageControl1->addTab(tab, QStringLiteral("Congratulations"));
+        PageControl1_->addTab(tab, QStringLiteral("Congratulations"));
     }
     // Hoisting grips.
-    PageControl1->addTab(
+    PageControl1_->addTab(
         spacingTab(QStringLiteral("tsHoisting"), 7, QStringLiteral("Default spacing for hoisting grips is:"),
                    {QStringLiteral("1 at the tower top"), QStringLiteral("1 every 150 feet")},
                    QStringLiteral("1 every"), QStringLiteral("cboHoisting"), HoistingChoices(),
@@ -169,28 +169,29 @@ TfrmCustomize::TfrmCustomize(TDefault &defaults, QWidget *parent) : QDialog(pare
         QStringLiteral("Hoisting Grips"));
 
     auto *bottom = new QHBoxLayout;
-    btnReset = new QPushButton(QStringLiteral("&Reset"), this);
-    btnReset->setObjectName(QStringLiteral("btnReset"));
-    widgets::SetHint(btnReset, QStringLiteral("Return to Recommended settings"));
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    widgets::SetHint(btnOK, QStringLiteral("Accept current settings"));
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnReset_ = new QPushButton(QStringLiteral("&Reset"), this);
+    btnReset_->setObjectName(QStringLiteral("btnReset"));
+    widgets::SetHint(btnReset_, QStringLiteral("Return to Recommended settings"));
+    btnOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK_->setObjectName(QStringLiteral("btnOK"));
+    widgets::SetHint(btnOK_, QStringLiteral("Accept current settings"));
+    btnCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    btnCancel_->setObjectName(QStringLiteral("btnCancel"));
     // Enter accepts, as in every dialog with an OK button (on a focused
     // button, Enter presses that button).
-    btnOK->setDefault(true);
-    bottom->addWidget(btnReset);
+    btnOK_->setDefault(true);
+    bottom->addWidget(btnReset_);
     bottom->addStretch(1);
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnCancel);
+    bottom->addWidget(btnOK_);
+    bottom->addWidget(btnCancel_);
     layout->addLayout(bottom);
-    connect(btnReset, &QPushButton::clicked, this, widgets::GuardedSlot(this, &TfrmCustomize::btnResetClick));
-    connect(btnOK, &QPushButton::clicked, this, widgets::GuardedSlot(this, &TfrmCustomize::btnOKClick));
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnReset_, &QPushButton::clicked, this,
+            widgets::GuardedSlot(this, &TfrmCustomize::btnResetClick));
+    connect(btnOK_, &QPushButton::clicked, this, widgets::GuardedSlot(this, &TfrmCustomize::btnOKClick));
+    connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     // Every tab in view.
-    const int tabsWidth = PageControl1->tabBar()->sizeHint().width() + 16;
+    const int tabsWidth = PageControl1_->tabBar()->sizeHint().width() + 16;
     resize(sizeHint().expandedTo(QSize(std::max(376, tabsWidth), 322)));
     setFixedSize(size());
     widgets::CenterOnScreen(this);
@@ -294,7 +295,7 @@ void TfrmCustomize::FormShow() {
                              ? pm.scaled(150, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                              : pm);
     }
-    PageControl1->setCurrentIndex(0);
+    PageControl1_->setCurrentIndex(0);
     Fill(defaults_.NewSettings, 0);
 }
 
@@ -306,19 +307,19 @@ void TfrmCustomize::Fill(const KeyValueList &source, int tag) {
     }
     if (tag == 0 || tag == 6) {
         congratGroup_->setExclusive(false);
-        radCongratYes->setChecked(false);
-        radCongratNo->setChecked(false);
+        radCongratYes_->setChecked(false);
+        radCongratNo_->setChecked(false);
         congratGroup_->setExclusive(true);
         const QString value = source.value(Congrat);
         if (value == QLatin1String("Y"))
-            radCongratYes->setChecked(true);
+            radCongratYes_->setChecked(true);
         else if (value == QLatin1String("N"))
-            radCongratNo->setChecked(true);
+            radCongratNo_->setChecked(true);
     }
 }
 
 void TfrmCustomize::btnResetClick() {
-    QWidget *tab = PageControl1->currentWidget();
+    QWidget *tab = PageControl1_->currentWidget();
     if (tab)
         Fill(defaults_.DefSettings, tagOf(tab));
 }
@@ -327,22 +328,22 @@ void TfrmCustomize::btnOKClick() {
     // Every setting must be one of its list's values.
     for (QComboBox *cbo : combos_) {
         if (cbo->currentIndex() < 0) {
-            for (int i = 0; i < PageControl1->count(); ++i)
-                if (tagOf(PageControl1->widget(i)) == tagOf(cbo))
-                    PageControl1->setCurrentIndex(i);
+            for (int i = 0; i < PageControl1_->count(); ++i)
+                if (tagOf(PageControl1_->widget(i)) == tagOf(cbo))
+                    PageControl1_->setCurrentIndex(i);
             cbo->setFocus();
             platform::prompt().message(
                 platform::MsgKind::Warning,
                 QStringLiteral("Please choose a value from the list for every setting of the \"%1\" tab.")
-                    .arg(PageControl1->tabText(PageControl1->currentIndex())));
+                    .arg(PageControl1_->tabText(PageControl1_->currentIndex())));
             return;
         }
     }
     for (QComboBox *cbo : combos_)
         defaults_.NewSettings.setValue(cbo->objectName(), cbo->currentText());
-    if (radCongratYes->isChecked())
+    if (radCongratYes_->isChecked())
         defaults_.NewSettings.setValue(Congrat, QStringLiteral("Y"));
-    if (radCongratNo->isChecked())
+    if (radCongratNo_->isChecked())
         defaults_.NewSettings.setValue(Congrat, QStringLiteral("N"));
     accept();
 }

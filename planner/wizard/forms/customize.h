@@ -42,10 +42,9 @@ public:
     static QStringList IntervalChoices(); // "50" to "250" in steps of 10
     static QStringList HoistingChoices(); // "50" to "300" in steps of 10
 
-    QTabWidget *PageControl1;
-    QRadioButton *radCongratYes, *radCongratNo;
-    QPushButton *btnReset, *btnOK, *btnCancel;
-    QList<QComboBox *> Combos() const { return combos_; }
+    // Direct access for tests that do not yet find controls by name; new code
+    // uses the controls' object names.
+    QPushButton *const &btnOK = btnOK_;
 
 private:
     QComboBox *addCombo(QWidget *parent, const QString &name, int tag, const QStringList &items);
@@ -57,6 +56,11 @@ private:
                         QWidget *picture);
     QWidget *hangerTab(int tag, const QString &prefix, const QStringList &codes, const QString &caption,
                        const QString &picture);
+
+    // Controls, named as their object names without the "_".
+    QTabWidget *PageControl1_;
+    QRadioButton *radCongratYes_, *radCongratNo_;
+    QPushButton *btnReset_, *btnOK_, *btnCancel_;
 
     TDefault &defaults_;
     QList<QComboBox *> combos_;

@@ -83,33 +83,33 @@ TfrmCorvaneWizardForm *TfrmBytewrightForm::CreateEmbedded(const PageClass &cls, 
 TfrmBytewrightWizardForm::TfrmBytewrightWizardForm(QWidget *parent) : TfrmBytewrightForm(parent) {
     resize(568, 435);
 
-    img1 = new QLabel(this);
-    img1->setObjectName(QStringLiteral("img1"));
-    img1->setGeometry(8, 2, 32, 32);
-    img1->setScaledContents(false);
+    img1_ = new QLabel(this);
+    img1_->setObjectName(QStringLiteral("img1"));
+    img1_->setGeometry(8, 2, 32, 32);
+    img1_->setScaledContents(false);
 
-    Panel4 = new QWidget(this);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setFixedHeight(29);
-    auto *layout = new QHBoxLayout(Panel4);
+    Panel4_ = new QWidget(this);
+    Panel4_->setObjectName(QStringLiteral("Panel4"));
+    Panel4_->setFixedHeight(29);
+    auto *layout = new QHBoxLayout(Panel4_);
     layout->setContentsMargins(4, 3, 8, 3);
     layout->setSpacing(0);
     layout->addStretch(1);
 
     auto makeButton = [this](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, Panel4);
+        auto *b = new QPushButton(caption, Panel4_);
         b->setObjectName(QLatin1String(name));
         b->setFixedSize(75, 23);
         return b;
     };
-    btnBack = makeButton("btnBack", QStringLiteral("< &Back"));
-    btnBack->setEnabled(false);
-    btnNext = makeButton("btnNext", QStringLiteral("&Next >"));
-    btnCancel = makeButton("btnCancel", QStringLiteral("&Cancel"));
-    layout->addWidget(btnBack);
-    layout->addWidget(btnNext);
+    btnBack_ = makeButton("btnBack", QStringLiteral("< &Back"));
+    btnBack_->setEnabled(false);
+    btnNext_ = makeButton("btnNext", QStringLiteral("&Next >"));
+    btnCancel_ = makeButton("btnCancel", QStringLiteral("&Cancel"));
+    layout->addWidget(btnBack_);
+    layout->addWidget(btnNext_);
     layout->addSpacing(8);
-    layout->addWidget(btnCancel);
+    layout->addWidget(btnCancel_);
 }
 
 void TfrmBytewrightWizardForm::SetScreenIndex(int n) {
@@ -124,34 +124,34 @@ void TfrmBytewrightWizardForm::SetTitle(const QString &text) {
 
 void TfrmBytewrightWizardForm::resizeEvent(QResizeEvent *event) {
     TfrmBytewrightForm::resizeEvent(event);
-    Panel4->setGeometry(0, height() - Panel4->height(), width(), Panel4->height());
-    Panel4->raise();
+    Panel4_->setGeometry(0, height() - Panel4_->height(), width(), Panel4_->height());
+    Panel4_->raise();
 }
 
 QRect TfrmBytewrightWizardForm::ClientArea() const {
     const int top = roundProduct(0.14 * height()) + 4;
-    return QRect(0, top, width(), std::max(0, height() - Panel4->height() - top));
+    return QRect(0, top, width(), std::max(0, height() - Panel4_->height() - top));
 }
 
 // --- TfrmCorvaneWizardForm -----------------------------------------------------------
 
 TfrmCorvaneWizardForm::TfrmCorvaneWizardForm(QWidget *parent) : TfrmBytewrightWizardForm(parent) {
-    pnlHint = new QLabel(Panel4);
-    pnlHint->setObjectName(QStringLiteral("pnlHint"));
-    pnlHint->setFixedSize(231, 23);
-    pnlHint->setFrameShape(QFrame::Panel);
-    pnlHint->setFrameShadow(QFrame::Sunken);
-    pnlHint->setTextFormat(Qt::PlainText);
-    static_cast<QHBoxLayout *>(Panel4->layout())->insertWidget(0, pnlHint);
+    pnlHint_ = new QLabel(Panel4_);
+    pnlHint_->setObjectName(QStringLiteral("pnlHint"));
+    pnlHint_->setFixedSize(231, 23);
+    pnlHint_->setFrameShape(QFrame::Panel);
+    pnlHint_->setFrameShadow(QFrame::Sunken);
+    pnlHint_->setTextFormat(Qt::PlainText);
+    static_cast<QHBoxLayout *>(Panel4_->layout())->insertWidget(0, pnlHint_);
 
-    widgets::SetHint(btnBack, QStringLiteral("Move Back "));
-    widgets::SetHint(btnNext, QStringLiteral("Move Forward"));
-    widgets::SetHint(btnCancel, QStringLiteral("Cancel Site Creation"));
-    btnNext->setDefault(true);
+    widgets::SetHint(btnBack_, QStringLiteral("Move Back "));
+    widgets::SetHint(btnNext_, QStringLiteral("Move Forward"));
+    widgets::SetHint(btnCancel_, QStringLiteral("Cancel Site Creation"));
+    btnNext_->setDefault(true);
 
-    connect(btnNext, &QPushButton::clicked, this, [this] { Run([this] { btnNextClick(); }); });
-    connect(btnBack, &QPushButton::clicked, this, [this] { Run([this] { btnBackClick(); }); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { Run([this] { btnCancelClick(); }); });
+    connect(btnNext_, &QPushButton::clicked, this, [this] { Run([this] { btnNextClick(); }); });
+    connect(btnBack_, &QPushButton::clicked, this, [this] { Run([this] { btnBackClick(); }); });
+    connect(btnCancel_, &QPushButton::clicked, this, [this] { Run([this] { btnCancelClick(); }); });
 }
 
 TfrmCorvaneWizardForm::~TfrmCorvaneWizardForm() = default;
@@ -169,8 +169,8 @@ const PageClass *TfrmCorvaneWizardForm::PreviousPageClass() const {
 }
 
 void TfrmCorvaneWizardForm::ShowStatusHint() {
-    if (pnlHint)
-        pnlHint->setText(widgets::ApplicationHint());
+    if (pnlHint_)
+        pnlHint_->setText(widgets::ApplicationHint());
 }
 
 QString TfrmCorvaneWizardForm::ScreenText() const {
@@ -185,12 +185,12 @@ void TfrmCorvaneWizardForm::FormCreate() {
 }
 
 void TfrmCorvaneWizardForm::FormShow() {
-    btnBack->setEnabled(PreviousPageClass() != nullptr);
+    btnBack_->setEnabled(PreviousPageClass() != nullptr);
     if (NextPageClass()) {
-        btnNext->setText(QStringLiteral("&Next >"));
+        btnNext_->setText(QStringLiteral("&Next >"));
     } else {
-        widgets::SetHint(btnNext, QStringLiteral("|Finish system design."));
-        btnNext->setText(QStringLiteral("&Finish"));
+        widgets::SetHint(btnNext_, QStringLiteral("|Finish system design."));
+        btnNext_->setText(QStringLiteral("&Finish"));
     }
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
@@ -198,7 +198,7 @@ void TfrmCorvaneWizardForm::FormShow() {
 
 void TfrmCorvaneWizardForm::btnNextClick() {
     CurrentPage = nullptr;
-    if (btnNext->text() != QLatin1String("&Next >")) {
+    if (btnNext_->text() != QLatin1String("&Next >")) {
         close();
         if (WizardWindow)
             WizardWindow->done(mrOk);
@@ -208,7 +208,7 @@ void TfrmCorvaneWizardForm::btnNextClick() {
     if (!next) {
         // The list ended under this page: stay, and offer Finish.
         CurrentPage = this;
-        btnNext->setText(QStringLiteral("&Finish"));
+        btnNext_->setText(QStringLiteral("&Finish"));
         update();
         return;
     }
@@ -235,7 +235,7 @@ void TfrmCorvaneWizardForm::NextInOrder(const std::function<bool()> &check,
             site ? std::optional<DesignState>(site->SaveState()) : std::nullopt;
         const QList<const PageClass *> pages =
             WizardWindow ? WizardWindow->Pages() : QList<const PageClass *>();
-        const QString nextCaption = btnNext->text();
+        const QString nextCaption = btnNext_->text();
         const bool changed = site && site->FrequencyChanged;
         try {
             if (write)
@@ -247,7 +247,7 @@ void TfrmCorvaneWizardForm::NextInOrder(const std::function<bool()> &check,
             }
             if (WizardWindow)
                 WizardWindow->SetPages(pages);
-            btnNext->setText(nextCaption);
+            btnNext_->setText(nextCaption);
             update();
             throw;
         }
@@ -260,7 +260,7 @@ void TfrmCorvaneWizardForm::btnBackClick() {
     const PageClass *previous = PreviousPageClass();
     if (!previous) {
         CurrentPage = this;
-        btnBack->setEnabled(false);
+        btnBack_->setEnabled(false);
         return;
     }
     TfrmCorvaneWizardForm *page = nullptr;
@@ -326,7 +326,7 @@ void TfrmCorvaneWizardForm::FormPaint() {
     titleFont.setBold(true);
     p.setFont(titleFont);
     const int titleHeight = QFontMetrics(titleFont).height();
-    const int titleLeft = roundProduct(0.02 * W) + img1->x() + img1->width();
+    const int titleLeft = roundProduct(0.02 * W) + img1_->x() + img1_->width();
     const int titleTop = roundProduct(0.08 * H) - titleHeight - roundProduct(0.01 * H);
     p.drawText(QRect(titleLeft, titleTop, width() - titleLeft, titleHeight), Qt::AlignLeft | Qt::AlignTop,
                Title());

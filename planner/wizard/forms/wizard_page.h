@@ -58,17 +58,25 @@ public:
     const QString &Title() const { return title_; }
     void SetTitle(const QString &text);
 
-    QLabel *img1;
-    QWidget *Panel4;
-    QPushButton *btnBack;
-    QPushButton *btnNext;
-    QPushButton *btnCancel;
-
     // The area between the header and Panel4, where a page places its controls.
     QRect ClientArea() const;
 
+    // Direct access for tests that do not yet find controls by name; new code
+    // uses the controls' object names.
+    QPushButton *const &btnNext = btnNext_;
+    QPushButton *const &btnCancel = btnCancel_;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+    // Controls every page has, named as their object names without the "_";
+    // a page sets its icon, hints and captions and passes its Next button
+    // when it edits the page list.
+    QLabel *img1_;
+    QWidget *Panel4_;
+    QPushButton *btnBack_;
+    QPushButton *btnNext_;
+    QPushButton *btnCancel_;
 
 private:
     int screenIndex_ = 0;
@@ -80,8 +88,6 @@ class TfrmCorvaneWizardForm : public TfrmBytewrightWizardForm {
 public:
     explicit TfrmCorvaneWizardForm(QWidget *parent = nullptr);
     ~TfrmCorvaneWizardForm() override;
-
-    QLabel *pnlHint; // status line
 
     // The class of the page after / before this one in the wizard's list, or
     // nullptr when that position is outside the list.
@@ -124,6 +130,8 @@ protected:
 
     // Runs a handler; an error it raises is shown and ends it.
     void Run(const std::function<void()> &handler);
+
+    QLabel *pnlHint_ = nullptr; // status line, named "pnlHint"
 };
 
 } // namespace vema::wizard

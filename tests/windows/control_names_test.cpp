@@ -1,0 +1,173 @@
+// Every window's controls carry their design names as object names, so tests
+// and the window gallery find them; the finder says what it saw when a name
+// is missing.
+#include "planner/app/about_box.h"
+#include "planner/app/getting_help.h"
+#include "planner/app/start_dialog.h"
+#include "planner/core/defaults.h"
+#include "planner/lom/discounts.h"
+#include "planner/lom/forms/discount_windows.h"
+#include "planner/widgets/graphic_help.h"
+#include "planner/wizard/forms/customize.h"
+#include "planner/wizard/forms/page_class.h"
+#include "planner/wizard/forms/wizard_frame.h"
+#include "planner/wizard/forms/wizard_page.h"
+#include "tests/support/qt_test_env.h"
+
+#include <QAbstractButton>
+#include <functional>
+#include <memory>
+
+using namespace vema;
+
+class ControlNamesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WindowTestEnv> env;
+
+private slots:
+    void init() { env = std::make_unique<test::WindowTestEnv>(); }
+    void cleanup() {
+        VEMA_VERIFY_PROMPT(*env);
+        env.reset();
+    }
+
+    // Each row: a window and its controls as "path Class" (the path from the
+    // window's own name).
+    void everyControlIsFoundByName_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("start") << QStringLiteral("frmStart")
+                               << QStringList{QStringLiteral("frmStart/GroupBox1/btnNewDesign QToolButton"),
+                                              QStringLiteral("frmStart/btnOpenDesign QToolButton"),
+                                              QStringLiteral("frmStart/btnAntennaUtility QToolButton"),
+                                              QStringLiteral("frmStart/btnRepeater QToolButton"),
+                                              QStringLiteral("frmStart/btnRireRovir QToolButton"),
+                                              QStringLiteral("frmStart/btnClose QPushButton")};
+        QTest::newRow("about") << QStringLiteral("frmAboutBox")
+                               << QStringList{QStringLiteral("frmAboutBox/ProductName QLabel"),
+                                              QStringLiteral("frmAboutBox/ProgramIcon QLabel"),
+                                              QStringLiteral("frmAboutBox/Copyright QLabel"),
+                                              QStringLiteral("frmAboutBox/Version QLabel"),
+                                              QStringLiteral("frmAboutBox/Comments QPlainTextEdit")};
+        QTest::newRow("getting help") << QStringLiteral("frmGettingHelp")
+                                      << QStringList{QStringLiteral("frmGettingHelp/ProductName QLabel"),
+                                                     QStringLiteral("frmGettingHelp/Copyright QLabel"),
+                                                     QStringLiteral("frmGettingHelp/Memo1 QPlainTextEdit")};
+        QTest::newRow("graphic help")
+            << QStringLiteral("frmDlg")
+            << QStringList{QStringLiteral("frmDlg/Image1 QLabel"), QStringLiteral("frmDlg/Panel1 QLabel"),
+                           QStringLiteral("frmDlg/Panel2 QLabel")};
+        QTest::newRow("discounts")
+            << QStringLiteral("frmDiscount")
+            << QStringList{QStringLiteral("frmDiscount/grdDiscount vema::widgets::TImpGrid"),
+                           QStringLiteral("frmDiscount/grdDiscount/HeaderControl1 QHeaderView"),
+                           QStringLiteral("frmDiscount/btnOK QPushButton")};
+        QTest::newRow("mark-up") << QStringLiteral("frmMarkUp")
+                                 << QStringList{QStringLiteral("frmMarkUp/lblMarkUp QLabel"),
+                                                QStringLiteral("frmMarkUp/txtMarkUp QLineEdit"),
+                                                QStringLiteral("frmMarkUp/btnOK QPushButton")};
+        QTest::newRow("custom settings")
+            << QStringLiteral("frmCustomize")
+            << QStringList{QStringLiteral("frmCustomize/PageControl1 QTabWidget"),
+                           QStringLiteral("frmCustomize/PageControl1/tsCongrat/radCongratYes QRadioButton"),
+                           QStringLiteral("frmCustomize/radCongratNo QRadioButton"),
+                           QStringLiteral("frmCustomize/PageControl1/cboIntervals QComboBox"),
+                           QStringLiteral("frmCustomize/cboHoisting QComboBox"),
+                           QStringLiteral("frmCustomize/btnReset QPushButton"),
+                           QStringLiteral("frmCustomize/btnOK QPushButton"),
+                           QStringLiteral("frmCustomize/btnCancel QPushButton")};
+        QTest::newRow("wizard") << QStringLiteral("frmWizard")
+                                << QStringList{QStringLiteral("frmWizard/pnlFormContainer QWidget"),
+                                               QStringLiteral("pnlFormContainer/img1 QLabel"),
+                                               QStringLiteral("Panel4 QWidget"),
+                                               QStringLiteral("Panel4/pnlHint QLabel"),
+                                               QStringLiteral("Panel4/btnBack QPushButton"),
+                                               QStringLiteral("Panel4/btnNext QPushButton"),
+                                               QStringLiteral("Panel4/btnCancel QPushButton")};
+    }
+    void everyControlIsFoundByName() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, controls);
+        TDefault defaults;
+        TDiscounts table;
+        std::unique_ptr<QWidget> w;
+        if (window == QLatin1String("frmStart"))
+            w = std::make_unique<app::TfrmStart>();
+        else if (window == QLatin1String("frmAboutBox"))
+            w = std::make_unique<app::TfrmAboutBox>(QStringLiteral("1.0"));
+        else if (window == QLatin1String("frmGettingHelp"))
+            w = std::make_unique<app::TfrmGettingHelp>();
+        else if (window == QLatin1String("frmDlg"))
+            w = std::make_unique<widgets::TfrmDlg>();
+        else if (window == QLatin1String("frmDiscount"))
+            w = std::make_unique<lom::TfrmDiscount>(table);
+        else if (window == QLatin1String("frmMarkUp"))
+            w = std::make_unique<lom::TfrmMarkUp>(10.0);
+        else if (window == QLatin1String("frmCustomize"))
+            w = std::make_unique<wizard::TfrmCustomize>(defaults);
+        if (window == QLatin1String("frmWizard")) {
+            auto *wiz = new wizard::TfrmWizard;
+            w.reset(wiz);
+            wizard::WizardWindow = wiz;
+            const auto &page = wizard::PageClassOf<wizard::TfrmCorvaneWizardForm>();
+            wiz->AddPage(&page);
+            wiz->StartPage(&page);
+        }
+        QVERIFY2(w, qPrintable(window));
+        QCOMPARE(w->objectName(), window);
+        for (const QString &c : controls) {
+            const QString path = c.section(QLatin1Char(' '), 0, 0);
+            const QString className = c.section(QLatin1Char(' '), 1);
+            try {
+                const QObject *found = test::child<QObject>(w.get(), path);
+                QVERIFY2(found->inherits(className.toLatin1().constData()),
+                         qPrintable(path + QStringLiteral(" is a ") +
+                                    QLatin1String(found->metaObject()->className())));
+            } catch (const test::ChildNotFound &e) {
+                QFAIL(e.what());
+            }
+        }
+        w.reset();
+        wizard::WizardWindow = nullptr;
+    }
+
+    // What the finder says when a path does not lead to one control of the type.
+    void finderSaysWhatItSaw_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("missing") << QStringLiteral("frmDlg/Panel3")
+                                 << QStringList{
+                                        QStringLiteral("child \"frmDlg/Panel3\": no \"Panel3\""),
+                                        QStringLiteral("seen under frmDlg: "),
+                                        QStringLiteral("Image1 (QLabel), Panel1 (QLabel), Panel2 (QLabel)")};
+        QTest::newRow("nothing under")
+            << QStringLiteral("Panel1/x")
+            << QStringList{QStringLiteral("no \"x\""), QStringLiteral("seen under Panel1: no named objects")};
+        QTest::newRow("twice") << QStringLiteral("lbl")
+                               << QStringList{QStringLiteral("2 objects named \"lbl\"")};
+        QTest::newRow("not a button")
+            << QStringLiteral("Image1")
+            << QStringList{QStringLiteral("\"Image1\" is a QLabel, not a QAbstractButton")};
+    }
+    void finderSaysWhatItSaw() {
+        QFETCH(QString, path);
+        QFETCH(QStringList, said);
+        widgets::TfrmDlg dlg;
+        // Two objects of one name under the window (not controls of the dialog).
+        QObject first(&dlg), second(&dlg);
+        first.setObjectName(QStringLiteral("lbl"));
+        second.setObjectName(QStringLiteral("lbl"));
+        QString text;
+        try {
+            test::child<QAbstractButton>(&dlg, path);
+        } catch (const test::ChildNotFound &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        for (const QString &part : said)
+            QVERIFY2(text.contains(part), qPrintable(text + QStringLiteral(" lacks ") + part));
+    }
+};
+
+QTEST_MAIN(ControlNamesTest)
+#include "control_names_test.moc"
