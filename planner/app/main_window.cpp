@@ -127,39 +127,39 @@ void TfrmMain::buildMenus() {
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    miNew =
+    miNew_ =
         act(file, "miNew", QStringLiteral("&New"), &TfrmMain::miNewClick, QKeySequence(Qt::CTRL | Qt::Key_N));
-    miOpen = act(file, "miOpen", QStringLiteral("&Open..."), &TfrmMain::miOpenClick,
-                 QKeySequence(Qt::CTRL | Qt::Key_O));
-    miSave = act(file, "miSave", QStringLiteral("&Save"), &TfrmMain::miSaveClick,
-                 QKeySequence(Qt::CTRL | Qt::Key_S));
-    miSaveAs = act(file, "miSaveAs", QStringLiteral("Save &as..."), &TfrmMain::miSaveAsClick,
-                   QKeySequence(Qt::CTRL | Qt::Key_A));
+    miOpen_ = act(file, "miOpen", QStringLiteral("&Open..."), &TfrmMain::miOpenClick,
+                  QKeySequence(Qt::CTRL | Qt::Key_O));
+    miSave_ = act(file, "miSave", QStringLiteral("&Save"), &TfrmMain::miSaveClick,
+                  QKeySequence(Qt::CTRL | Qt::Key_S));
+    miSaveAs_ = act(file, "miSaveAs", QStringLiteral("Save &as..."), &TfrmMain::miSaveAsClick,
+                    QKeySequence(Qt::CTRL | Qt::Key_A));
     file->addSeparator();
-    miExit = act(file, "miExit", QStringLiteral("E&xit"), &TfrmMain::miExitClick,
-                 QKeySequence(Qt::CTRL | Qt::Key_X));
+    miExit_ = act(file, "miExit", QStringLiteral("E&xit"), &TfrmMain::miExitClick,
+                  QKeySequence(Qt::CTRL | Qt::Key_X));
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Settings"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    Options1 = act(options, "Options1", QStringLiteral("&Options"), &TfrmMain::Options1Click);
+    Options1_ = act(options, "Options1", QStringLiteral("&Options"), &TfrmMain::Options1Click);
     options->addSeparator();
-    miSystemDesigner = act(options, "miSystemDesigner", QStringLiteral("System &Designer Mode"),
-                           &TfrmMain::miSystemDesignerClick);
-    miQuikQuote =
+    miSystemDesigner_ = act(options, "miSystemDesigner", QStringLiteral("System &Designer Mode"),
+                            &TfrmMain::miSystemDesignerClick);
+    miQuikQuote_ =
         act(options, "miQuikQuote", QStringLiteral("&Rire Rovir Mode"), &TfrmMain::miQuikQuoteClick);
-    miSystemDesigner->setCheckable(true);
-    miQuikQuote->setCheckable(true);
+    miSystemDesigner_->setCheckable(true);
+    miQuikQuote_->setCheckable(true);
     options->addSeparator();
-    miUnits = act(options, "miUnits", QStringLiteral("Units"));
-    miFeet = act(options, "miFeet", QStringLiteral("   &Feet"), &TfrmMain::miFeetClick);
-    miMetres = act(options, "miMetres", QStringLiteral("   &Metres"), &TfrmMain::miMetresClick);
-    miFeet->setCheckable(true);
-    miMetres->setCheckable(true);
-    miChangeDiscountFileSeparator = options->addSeparator();
-    miChangeDiscountFileSeparator->setObjectName(QStringLiteral("miChangeDiscountFileSeparator"));
-    miChangeDiscountFile = act(options, "miChangeDiscountFile", QStringLiteral("Change &Discount File"),
-                               &TfrmMain::miChangeDiscountFileClick);
-    ChangeMarkUp1 =
+    miUnits_ = act(options, "miUnits", QStringLiteral("Units"));
+    miFeet_ = act(options, "miFeet", QStringLiteral("   &Feet"), &TfrmMain::miFeetClick);
+    miMetres_ = act(options, "miMetres", QStringLiteral("   &Metres"), &TfrmMain::miMetresClick);
+    miFeet_->setCheckable(true);
+    miMetres_->setCheckable(true);
+    miChangeDiscountFileSeparator_ = options->addSeparator();
+    miChangeDiscountFileSeparator_->setObjectName(QStringLiteral("miChangeDiscountFileSeparator"));
+    miChangeDiscountFile_ = act(options, "miChangeDiscountFile", QStringLiteral("Change &Discount File"),
+                                &TfrmMain::miChangeDiscountFileClick);
+    ChangeMarkUp1_ =
         act(options, "ChangeMarkUp1", QStringLiteral("Change &Mark-Up"), &TfrmMain::ChangeMarkUp1Click);
 
     QMenu *calc = menuBar()->addMenu(QStringLiteral("&VovozIdov"));
@@ -168,35 +168,36 @@ void TfrmMain::buildMenus() {
         if (windows_.calculator)
             Guarded([this] { windows_.calculator(this); });
     };
-    WavelengthSize1 = act(calc, "WavelengthSize1", QStringLiteral("&Wavelength Size"));
-    VerticalIsolation1 = act(calc, "VerticalIsolation1", QStringLiteral("&Isolation Calculations"));
-    DowntiltIlluminator1 = act(calc, "DowntiltIlluminator1", QStringLiteral("&Downtilt Illuminator"));
-    for (QAction *a : {WavelengthSize1, VerticalIsolation1, DowntiltIlluminator1})
+    WavelengthSize1_ = act(calc, "WavelengthSize1", QStringLiteral("&Wavelength Size"));
+    VerticalIsolation1_ = act(calc, "VerticalIsolation1", QStringLiteral("&Isolation Calculations"));
+    DowntiltIlluminator1_ = act(calc, "DowntiltIlluminator1", QStringLiteral("&Downtilt Illuminator"));
+    for (QAction *a : {WavelengthSize1_, VerticalIsolation1_, DowntiltIlluminator1_})
         connect(a, &QAction::triggered, this, calculator);
 
     QMenu *info = menuBar()->addMenu(QStringLiteral("&Information"));
     info->setObjectName(QStringLiteral("mnuInformation"));
-    miDiscounts = act(info, "miDiscounts", QStringLiteral("&Discounts"), &TfrmMain::miDiscountsClick);
+    miDiscounts_ = act(info, "miDiscounts", QStringLiteral("&Discounts"), &TfrmMain::miDiscountsClick);
     info->addSeparator();
-    mnuLiveUpdate = act(info, "mnuLiveUpdate", QStringLiteral("&Live Update"));
-    connect(mnuLiveUpdate, &QAction::triggered, this, [this] {
+    mnuLiveUpdate_ = act(info, "mnuLiveUpdate", QStringLiteral("&Live Update"));
+    connect(mnuLiveUpdate_, &QAction::triggered, this, [this] {
         if (windows_.liveUpdate)
             Guarded([this] { windows_.liveUpdate(this); });
     });
-    LatestNewsFromCorvane1 = act(info, "LatestNewsFromCorvane1", QStringLiteral("Latest &News From Corvane"));
-    connect(LatestNewsFromCorvane1, &QAction::triggered, this, [this] {
+    LatestNewsFromCorvane1_ =
+        act(info, "LatestNewsFromCorvane1", QStringLiteral("Latest &News From Corvane"));
+    connect(LatestNewsFromCorvane1_, &QAction::triggered, this, [this] {
         if (windows_.latestNews)
             Guarded([this] { windows_.latestNews(this); });
     });
     info->addSeparator();
-    InstructionManual1 = act(info, "InstructionManual1", QStringLiteral("&User Guide"));
-    connect(InstructionManual1, &QAction::triggered, this, [this] {
+    InstructionManual1_ = act(info, "InstructionManual1", QStringLiteral("&User Guide"));
+    connect(InstructionManual1_, &QAction::triggered, this, [this] {
         if (windows_.userGuide)
             Guarded([this] { windows_.userGuide(this); });
     });
-    miGettingHelp =
+    miGettingHelp_ =
         act(info, "miGettingHelp", QStringLiteral("&Getting Help"), &TfrmMain::miGettingHelpClick);
-    miAbout = act(info, "miAbout", QStringLiteral("&About"), &TfrmMain::miAboutClick);
+    miAbout_ = act(info, "miAbout", QStringLiteral("&About"), &TfrmMain::miAboutClick);
 }
 
 void TfrmMain::buildToolBar() {
@@ -217,30 +218,30 @@ void TfrmMain::buildToolBar() {
         bar->addWidget(b);
         return b;
     };
-    tbNew = tool("tbNew", st->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Build New Site"),
-                 &TfrmMain::miNewClick);
-    tbOpen = tool("tbOpen", st->standardIcon(QStyle::SP_DialogOpenButton),
-                  QStringLiteral("Open Existing Site"), &TfrmMain::miOpenClick);
-    tbSave = tool("tbSave", st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save Site Model"),
-                  &TfrmMain::miSaveClick);
-    tbClose = tool("tbClose", st->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit"),
-                   &TfrmMain::miExitClick);
+    tbNew_ = tool("tbNew", st->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Build New Site"),
+                  &TfrmMain::miNewClick);
+    tbOpen_ = tool("tbOpen", st->standardIcon(QStyle::SP_DialogOpenButton),
+                   QStringLiteral("Open Existing Site"), &TfrmMain::miOpenClick);
+    tbSave_ = tool("tbSave", st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save Site Model"),
+                   &TfrmMain::miSaveClick);
+    tbClose_ = tool("tbClose", st->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit"),
+                    &TfrmMain::miExitClick);
     bar->addSeparator();
-    tbConfig = tool("tbConfig", st->standardIcon(QStyle::SP_FileDialogInfoView),
-                    QStringLiteral("View Configuration Information"), &TfrmMain::tbConfigClick);
-    tbLOM = tool("tbLOM", st->standardIcon(QStyle::SP_FileDialogDetailedView),
-                 QStringLiteral("View List of Materials"), &TfrmMain::tbLOMClick);
-    tbRepeater = tool("tbRepeater", st->standardIcon(QStyle::SP_DriveNetIcon),
-                      QStringLiteral("Repeater Site Designer"), &TfrmMain::tbRepeaterClick);
-    tbBSA =
+    tbConfig_ = tool("tbConfig", st->standardIcon(QStyle::SP_FileDialogInfoView),
+                     QStringLiteral("View Configuration Information"), &TfrmMain::tbConfigClick);
+    tbLOM_ = tool("tbLOM", st->standardIcon(QStyle::SP_FileDialogDetailedView),
+                  QStringLiteral("View List of Materials"), &TfrmMain::tbLOMClick);
+    tbRepeater_ = tool("tbRepeater", st->standardIcon(QStyle::SP_DriveNetIcon),
+                       QStringLiteral("Repeater Site Designer"), &TfrmMain::tbRepeaterClick);
+    tbBSA_ =
         tool("tbBSA", ProgramIcon(), QStringLiteral("Base Station Antenna Selection"), &TfrmMain::tbBSAClick);
     auto *spacer = new QWidget(bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);
-    lblCatalogDate = new QLabel(bar);
-    lblCatalogDate->setObjectName(QStringLiteral("lblCatalogDate"));
-    lblCatalogDate->setContentsMargins(0, 0, 8, 0);
-    bar->addWidget(lblCatalogDate);
+    lblCatalogDate_ = new QLabel(bar);
+    lblCatalogDate_->setObjectName(QStringLiteral("lblCatalogDate"));
+    lblCatalogDate_->setContentsMargins(0, 0, 8, 0);
+    bar->addWidget(lblCatalogDate_);
 }
 
 void TfrmMain::buildDesignPanel() {
@@ -260,27 +261,27 @@ void TfrmMain::buildDesignPanel() {
         PageId page;
     };
     const Button buttons[] = {
-        {&sbAll, "sbAll", QStringLiteral("Site && Frequency"),
+        {&sbAll_, "sbAll", QStringLiteral("Site && Frequency"),
          QStringLiteral("Enter company information & select frequency range."), PageId::SiteFrequency},
-        {&sbAntenna, "sbAntenna", QStringLiteral("Antenna"),
+        {&sbAntenna_, "sbAntenna", QStringLiteral("Antenna"),
          QStringLiteral("View selected antenna pattern and specifications"), PageId::Antenna},
-        {&sbSiteLocation, "sbSiteLocation", QStringLiteral("Site Location"),
+        {&sbSiteLocation_, "sbSiteLocation", QStringLiteral("Site Location"),
          QStringLiteral("View selected type of installation"), PageId::SiteLocation},
-        {&sbCableAll, "sbCableAll", QStringLiteral("Transmission Line"),
+        {&sbCableAll_, "sbCableAll", QStringLiteral("Transmission Line"),
          QStringLiteral("View selected transmission line configuration"), PageId::Jumpers},
-        {&sbTopJumper, "sbTopJumper", QStringLiteral("Top Jumper"),
+        {&sbTopJumper_, "sbTopJumper", QStringLiteral("Top Jumper"),
          QStringLiteral("View selected cable assemblies"), PageId::TopJumper},
-        {&sbBottomJumper, "sbBottomJumper", QStringLiteral("Bottom Jumper"),
+        {&sbBottomJumper_, "sbBottomJumper", QStringLiteral("Bottom Jumper"),
          QStringLiteral("View selected cable assemblies"), PageId::BottomJumper},
-        {&sbCable, "sbCable", QStringLiteral("Main Feeder"),
+        {&sbCable_, "sbCable", QStringLiteral("Main Feeder"),
          QStringLiteral("View selected type and size KORAX"), PageId::MainFeeder},
-        {&sbHardware, "sbHardware", QStringLiteral("Hardware"),
+        {&sbHardware_, "sbHardware", QStringLiteral("Hardware"),
          QStringLiteral("View selected installation accessories"), PageId::Hardware},
-        {&sbWeatherproofing, "sbWeatherproofing", QStringLiteral("Weatherproofing"),
+        {&sbWeatherproofing_, "sbWeatherproofing", QStringLiteral("Weatherproofing"),
          QStringLiteral("View selected weatherproofing options"), PageId::Hardware},
-        {&sbGround, "sbGround", QStringLiteral("Grounding"),
+        {&sbGround_, "sbGround", QStringLiteral("Grounding"),
          QStringLiteral("View selected grounding accessories"), PageId::Hardware},
-        {&sbGPS, "sbGPS", QStringLiteral("GPS"), QStringLiteral("Click for optional GPS kit"), PageId::Gps},
+        {&sbGPS_, "sbGPS", QStringLiteral("GPS"), QStringLiteral("Click for optional GPS kit"), PageId::Gps},
     };
     for (const Button &b : buttons) {
         auto *btn = new QPushButton(b.caption, panel);
@@ -293,25 +294,25 @@ void TfrmMain::buildDesignPanel() {
         const PageId page = b.page;
         connect(btn, &QPushButton::clicked, this, [this, btn, page] {
             Guarded([this, btn, page] {
-                if (btn == sbHardware)
+                if (btn == sbHardware_)
                     vema::HardwareTab = 0;
-                else if (btn == sbWeatherproofing || btn == sbGround)
+                else if (btn == sbWeatherproofing_ || btn == sbGround_)
                     vema::HardwareTab = 2;
                 PageEdit(page);
             });
         });
     }
 
-    lblSupport = new QLabel(central);
-    lblSupport->setObjectName(QStringLiteral("lblSupport"));
-    lblSupport->setText(QStringLiteral("Questions or comments? email: ") + SupportEmail());
-    lblSupport->setCursor(Qt::PointingHandCursor);
-    lblSupport->setContentsMargins(8, 2, 8, 4);
-    QPalette pal = lblSupport->palette();
+    lblSupport_ = new QLabel(central);
+    lblSupport_->setObjectName(QStringLiteral("lblSupport"));
+    lblSupport_->setText(QStringLiteral("Questions or comments? email: ") + SupportEmail());
+    lblSupport_->setCursor(Qt::PointingHandCursor);
+    lblSupport_->setContentsMargins(8, 2, 8, 4);
+    QPalette pal = lblSupport_->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    lblSupport->setPalette(pal);
-    lblSupport->installEventFilter(this);
-    layout->addWidget(lblSupport);
+    lblSupport_->setPalette(pal);
+    lblSupport_->installEventFilter(this);
+    layout->addWidget(lblSupport_);
     setCentralWidget(central);
 }
 
@@ -319,31 +320,31 @@ void TfrmMain::buildStatusBar() {
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(true);
-    gauge = new QProgressBar(bar);
-    gauge->setObjectName(QStringLiteral("gauge"));
-    gauge->setMaximumWidth(160);
-    gauge->setTextVisible(false);
-    gauge->hide();
-    lblGauge = new QLabel(bar);
-    lblGauge->setObjectName(QStringLiteral("lblGauge"));
-    lblGauge->hide();
-    bar->addWidget(gauge);
-    bar->addWidget(lblGauge);
-    pnlMode = statusPanel(bar, "pnlMode", 110);
-    pnlState = statusPanel(bar, "pnlState", 70);
-    pnlUnits = statusPanel(bar, "pnlUnits", 100);
-    pnlDiscount = statusPanel(bar, "pnlDiscount", 110);
-    QFont bold = pnlDiscount->font();
+    gauge_ = new QProgressBar(bar);
+    gauge_->setObjectName(QStringLiteral("gauge"));
+    gauge_->setMaximumWidth(160);
+    gauge_->setTextVisible(false);
+    gauge_->hide();
+    lblGauge_ = new QLabel(bar);
+    lblGauge_->setObjectName(QStringLiteral("lblGauge"));
+    lblGauge_->hide();
+    bar->addWidget(gauge_);
+    bar->addWidget(lblGauge_);
+    pnlMode_ = statusPanel(bar, "pnlMode", 110);
+    pnlState_ = statusPanel(bar, "pnlState", 70);
+    pnlUnits_ = statusPanel(bar, "pnlUnits", 100);
+    pnlDiscount_ = statusPanel(bar, "pnlDiscount", 110);
+    QFont bold = pnlDiscount_->font();
     bold.setPointSize(8);
     bold.setBold(true);
-    pnlDiscount->setFont(bold);
-    QPalette navy = pnlDiscount->palette();
+    pnlDiscount_->setFont(bold);
+    QPalette navy = pnlDiscount_->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    pnlDiscount->setPalette(navy);
-    for (QLabel *l : {pnlMode, pnlState, pnlUnits, pnlDiscount})
+    pnlDiscount_->setPalette(navy);
+    for (QLabel *l : {pnlMode_, pnlState_, pnlUnits_, pnlDiscount_})
         bar->addPermanentWidget(l);
-    pnlDiscount->hide();
-    progress_ = std::make_unique<GaugeProgress>(gauge);
+    pnlDiscount_->hide();
+    progress_ = std::make_unique<GaugeProgress>(gauge_);
 }
 
 void TfrmMain::FormCreate() {
@@ -359,9 +360,9 @@ void TfrmMain::FormCreate() {
     const QString catalog = platform::Folders::resolveExisting(platform::Folders::commonFilesFolder(),
                                                                QStringLiteral("M_lom.dat"));
     const QFileInfo info(catalog);
-    lblCatalogDate->setText(QStringLiteral("Created: ") + (!catalog.isEmpty() && info.isFile()
-                                                               ? fmt::date(info.lastModified().date())
-                                                               : QString()));
+    lblCatalogDate_->setText(QStringLiteral("Created: ") + (!catalog.isEmpty() && info.isFile()
+                                                                ? fmt::date(info.lastModified().date())
+                                                                : QString()));
 
     // No design; the status shows the units a new design gets, as the units items are marked.
     session_ = std::make_unique<DesignSession>(*site_, commandLine_, sessionHooks());
@@ -396,9 +397,9 @@ void TfrmMain::FormShow() {
     if (first && windows_.startupChecks)
         Guarded([this] { windows_.startupChecks(this); });
     const bool editor = vema::UserSettings && vema::UserSettings->DiscountEditor;
-    pnlDiscount->setVisible(editor);
-    miChangeDiscountFileSeparator->setVisible(editor);
-    ChangeMarkUp1->setVisible(site_->Defaults().IsCustomerEdition());
+    pnlDiscount_->setVisible(editor);
+    miChangeDiscountFileSeparator_->setVisible(editor);
+    ChangeMarkUp1_->setVisible(site_->Defaults().IsCustomerEdition());
     session_->MarkUnitsInUse();
 }
 
@@ -411,7 +412,7 @@ bool TfrmMain::event(QEvent *event) {
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == lblSupport && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == lblSupport_ && event->type() == QEvent::MouseButtonRelease) {
         platform::ShellOpen(QStringLiteral("mailto:") + SupportEmail());
         return true;
     }
@@ -460,52 +461,56 @@ void TfrmMain::ShowState() {
     const TSite &site = *site_;
     const DesignSession &session = *session_;
     const EditState state = session.fileState();
-    pnlState->setText(EditStateText(state));
-    QPalette pal = pnlUnits->palette();
+    pnlState_->setText(EditStateText(state));
+    QPalette pal = pnlUnits_->palette();
     pal.setColor(QPalette::WindowText,
                  state != EditState::Inactive ? QColor(0, 0, 128) : QColor(128, 128, 128));
-    pnlUnits->setPalette(pal);
-    pnlUnits->setText(site.Units == Units::Metres ? QStringLiteral("Units: Metres")
-                                                  : QStringLiteral("Units: Feet"));
+    pnlUnits_->setPalette(pal);
+    pnlUnits_->setText(site.Units == Units::Metres ? QStringLiteral("Units: Metres")
+                                                   : QStringLiteral("Units: Feet"));
 
     const bool quikQuote = site.QuikQuote;
-    pnlMode->setText(quikQuote ? QStringLiteral("Rire Rovir") : QStringLiteral("System Designer"));
-    miSystemDesigner->setChecked(!quikQuote);
-    miQuikQuote->setChecked(quikQuote);
-    miFeet->setChecked(session.markedUnits() == Units::Feet);
-    miMetres->setChecked(session.markedUnits() == Units::Metres);
-    pnlDiscount->setText(QFileInfo(site.DiscountFile).fileName());
-    pnlDiscount->setToolTip(site.DiscountFile);
+    pnlMode_->setText(quikQuote ? QStringLiteral("Rire Rovir") : QStringLiteral("System Designer"));
+    miSystemDesigner_->setChecked(!quikQuote);
+    miQuikQuote_->setChecked(quikQuote);
+    miFeet_->setChecked(session.markedUnits() == Units::Feet);
+    miMetres_->setChecked(session.markedUnits() == Units::Metres);
+    pnlDiscount_->setText(QFileInfo(site.DiscountFile).fileName());
+    pnlDiscount_->setToolTip(site.DiscountFile);
 
     // Commands whose window is missing are off.
-    miNew->setEnabled(NewDesignAvailable(quikQuote));
-    tbNew->setEnabled(NewDesignAvailable(quikQuote));
-    miSystemDesigner->setEnabled(NewDesignAvailable(false));
-    miQuikQuote->setEnabled(NewDesignAvailable(true));
-    miFeet->setEnabled(NewDesignAvailable(quikQuote));
-    miMetres->setEnabled(NewDesignAvailable(quikQuote));
-    tbRepeater->setEnabled(static_cast<bool>(windows_.repeaterDesigner));
-    for (QAction *a : {WavelengthSize1, VerticalIsolation1, DowntiltIlluminator1})
+    miNew_->setEnabled(NewDesignAvailable(quikQuote));
+    tbNew_->setEnabled(NewDesignAvailable(quikQuote));
+    miSystemDesigner_->setEnabled(NewDesignAvailable(false));
+    miQuikQuote_->setEnabled(NewDesignAvailable(true));
+    miFeet_->setEnabled(NewDesignAvailable(quikQuote));
+    miMetres_->setEnabled(NewDesignAvailable(quikQuote));
+    tbRepeater_->setEnabled(static_cast<bool>(windows_.repeaterDesigner));
+    for (QAction *a : {WavelengthSize1_, VerticalIsolation1_, DowntiltIlluminator1_})
         a->setEnabled(static_cast<bool>(windows_.calculator));
-    InstructionManual1->setEnabled(static_cast<bool>(windows_.userGuide));
-    mnuLiveUpdate->setEnabled(static_cast<bool>(windows_.liveUpdate));
-    LatestNewsFromCorvane1->setEnabled(static_cast<bool>(windows_.latestNews));
+    InstructionManual1_->setEnabled(static_cast<bool>(windows_.userGuide));
+    mnuLiveUpdate_->setEnabled(static_cast<bool>(windows_.liveUpdate));
+    LatestNewsFromCorvane1_->setEnabled(static_cast<bool>(windows_.latestNews));
 
     // The design commands; the jumper buttons as the design uses jumpers.
     const bool all = session.commands() == DesignCommands::All;
     for (auto &[button, page] : pageButtons_) {
         bool enabled = all && wizard::FindPageClass(page) != nullptr;
-        if (button == sbTopJumper)
+        if (button == sbTopJumper_)
             enabled = enabled && HasTopJumper(site.JumperUsed);
-        if (button == sbBottomJumper)
+        if (button == sbBottomJumper_)
             enabled = enabled && HasBottomJumper(site.JumperUsed);
         button->setEnabled(enabled);
     }
-    miSave->setEnabled(all);
-    miSaveAs->setEnabled(all);
-    tbSave->setEnabled(all);
-    tbConfig->setEnabled(all && wizard::FindPageClass(PageId::Configuration) != nullptr);
-    tbLOM->setEnabled(session.commands() != DesignCommands::None && session.listOfMaterialsAvailable());
+    miSave_->setEnabled(all);
+    miSaveAs_->setEnabled(all);
+    tbSave_->setEnabled(all);
+    tbConfig_->setEnabled(all && wizard::FindPageClass(PageId::Configuration) != nullptr);
+    tbLOM_->setEnabled(session.commands() != DesignCommands::None && session.listOfMaterialsAvailable());
+}
+
+QString TfrmMain::stateText() const {
+    return pnlState_->text();
 }
 
 bool TfrmMain::NewDesignAvailable(bool quikQuote) const {
@@ -515,16 +520,16 @@ bool TfrmMain::NewDesignAvailable(bool quikQuote) const {
 }
 
 void TfrmMain::ShowGaugeLabel(const QString &text) {
-    lblGauge->setText(text);
-    lblGauge->show();
-    gauge->setValue(0);
-    gauge->show();
+    lblGauge_->setText(text);
+    lblGauge_->show();
+    gauge_->setValue(0);
+    gauge_->show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TfrmMain::HideGaugeLabel() {
-    lblGauge->hide();
-    gauge->hide();
+    lblGauge_->hide();
+    gauge_->hide();
 }
 
 // --- What the session needs of the windows ------------------------------------------------

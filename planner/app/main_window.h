@@ -80,16 +80,8 @@ public:
     // The start dialog and the command the user picked in it.
     void RunStartDialog();
 
-    // The commands' controls, found by name too.
-    QAction *miNew, *miOpen, *miSave, *miSaveAs, *miExit, *Options1, *miSystemDesigner, *miQuikQuote,
-        *miUnits, *miFeet, *miMetres, *miChangeDiscountFileSeparator, *miChangeDiscountFile, *ChangeMarkUp1,
-        *miDiscounts, *mnuLiveUpdate, *LatestNewsFromCorvane1, *miAbout, *miGettingHelp, *InstructionManual1,
-        *WavelengthSize1, *VerticalIsolation1, *DowntiltIlluminator1;
-    QToolButton *tbNew, *tbOpen, *tbSave, *tbClose, *tbConfig, *tbLOM, *tbRepeater, *tbBSA;
-    QPushButton *sbAll, *sbAntenna, *sbSiteLocation, *sbCableAll, *sbTopJumper, *sbBottomJumper, *sbCable,
-        *sbHardware, *sbWeatherproofing, *sbGround, *sbGPS;
-    QLabel *lblCatalogDate, *lblSupport, *lblGauge, *pnlMode, *pnlState, *pnlUnits, *pnlDiscount;
-    QProgressBar *gauge;
+    // The text of the state panel, as the status bar shows it.
+    QString stateText() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -113,6 +105,17 @@ private:
     bool NewDesignAvailable(bool quikQuote) const;
     void ShowGaugeLabel(const QString &text);
     void HideGaugeLabel();
+
+    // Controls, named as their object names without the "_".
+    QAction *miNew_, *miOpen_, *miSave_, *miSaveAs_, *miExit_, *Options1_, *miSystemDesigner_, *miQuikQuote_,
+        *miUnits_, *miFeet_, *miMetres_, *miChangeDiscountFileSeparator_, *miChangeDiscountFile_,
+        *ChangeMarkUp1_, *miDiscounts_, *mnuLiveUpdate_, *LatestNewsFromCorvane1_, *miAbout_, *miGettingHelp_,
+        *InstructionManual1_, *WavelengthSize1_, *VerticalIsolation1_, *DowntiltIlluminator1_;
+    QToolButton *tbNew_, *tbOpen_, *tbSave_, *tbClose_, *tbConfig_, *tbLOM_, *tbRepeater_, *tbBSA_;
+    QPushButton *sbAll_, *sbAntenna_, *sbSiteLocation_, *sbCableAll_, *sbTopJumper_, *sbBottomJumper_,
+        *sbCable_, *sbHardware_, *sbWeatherproofing_, *sbGround_, *sbGPS_;
+    QLabel *lblCatalogDate_, *lblSupport_, *lblGauge_, *pnlMode_, *pnlState_, *pnlUnits_, *pnlDiscount_;
+    QProgressBar *gauge_;
 
     PlannerWindows windows_;
     std::unique_ptr<GaugeProgress> progress_;

@@ -84,7 +84,7 @@ int RunPlanner(QApplication &app, const StartOptions &options) {
     if (options.selfTest) {
         QTimer::singleShot(0, main.get(), [&main] {
             std::printf("vema: main window \"%s\", state %s\n", qPrintable(main->windowTitle()),
-                        qPrintable(main->pnlState->text()));
+                        qPrintable(main->stateText()));
             main->close();
         });
     }

@@ -1,9 +1,14 @@
 // Every window's controls carry their design names as object names, so tests
 // and the window gallery find them; the finder says what it saw when a name
 // is missing.
+#include "common/platform/folders.h"
+#include "common/platform/registry.h"
 #include "planner/app/about_box.h"
 #include "planner/app/getting_help.h"
+#include "planner/app/main_window.h"
+#include "planner/app/planner_windows.h"
 #include "planner/app/start_dialog.h"
+#include "planner/core/command_line.h"
 #include "planner/core/defaults.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
@@ -37,6 +42,58 @@ private slots:
     void everyControlIsFoundByName_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("controls");
+        QTest::newRow("main")
+            << QStringLiteral("frmMain")
+            << QStringList{QStringLiteral("frmMain/mnuFile/miNew QAction"),
+                           QStringLiteral("frmMain/mnuFile/miOpen QAction"),
+                           QStringLiteral("frmMain/mnuFile/miSave QAction"),
+                           QStringLiteral("frmMain/mnuFile/miSaveAs QAction"),
+                           QStringLiteral("frmMain/mnuFile/miExit QAction"),
+                           QStringLiteral("frmMain/mnuOptions/Options1 QAction"),
+                           QStringLiteral("frmMain/mnuOptions/miSystemDesigner QAction"),
+                           QStringLiteral("frmMain/mnuOptions/miQuikQuote QAction"),
+                           QStringLiteral("frmMain/mnuOptions/miUnits QAction"),
+                           QStringLiteral("frmMain/mnuOptions/miFeet QAction"),
+                           QStringLiteral("frmMain/mnuOptions/miMetres QAction"),
+                           QStringLiteral("frmMain/mnuOptions/miChangeDiscountFileSeparator QAction"),
+                           QStringLiteral("frmMain/mnuOptions/miChangeDiscountFile QAction"),
+                           QStringLiteral("frmMain/mnuOptions/ChangeMarkUp1 QAction"),
+                           QStringLiteral("frmMain/mnuVovozIdov/WavelengthSize1 QAction"),
+                           QStringLiteral("frmMain/mnuVovozIdov/VerticalIsolation1 QAction"),
+                           QStringLiteral("frmMain/mnuVovozIdov/DowntiltIlluminator1 QAction"),
+                           QStringLiteral("frmMain/mnuInformation/miDiscounts QAction"),
+                           QStringLiteral("frmMain/mnuInformation/mnuLiveUpdate QAction"),
+                           QStringLiteral("frmMain/mnuInformation/LatestNewsFromCorvane1 QAction"),
+                           QStringLiteral("frmMain/mnuInformation/InstructionManual1 QAction"),
+                           QStringLiteral("frmMain/mnuInformation/miGettingHelp QAction"),
+                           QStringLiteral("frmMain/mnuInformation/miAbout QAction"),
+                           QStringLiteral("frmMain/ToolBar1/tbNew QToolButton"),
+                           QStringLiteral("frmMain/ToolBar1/tbOpen QToolButton"),
+                           QStringLiteral("frmMain/ToolBar1/tbSave QToolButton"),
+                           QStringLiteral("frmMain/ToolBar1/tbClose QToolButton"),
+                           QStringLiteral("frmMain/ToolBar1/tbConfig QToolButton"),
+                           QStringLiteral("frmMain/ToolBar1/tbLOM QToolButton"),
+                           QStringLiteral("frmMain/ToolBar1/tbRepeater QToolButton"),
+                           QStringLiteral("frmMain/ToolBar1/tbBSA QToolButton"),
+                           QStringLiteral("frmMain/ToolBar1/lblCatalogDate QLabel"),
+                           QStringLiteral("frmMain/pnlMain/pnlDesign/sbAll QPushButton"),
+                           QStringLiteral("frmMain/pnlMain/pnlDesign/sbAntenna QPushButton"),
+                           QStringLiteral("frmMain/pnlMain/pnlDesign/sbSiteLocation QPushButton"),
+                           QStringLiteral("frmMain/pnlMain/pnlDesign/sbCableAll QPushButton"),
+                           QStringLiteral("frmMain/pnlMain/pnlDesign/sbTopJumper QPushButton"),
+                           QStringLiteral("frmMain/pnlMain/pnlDesign/sbBottomJumper QPushButton"),
+                           QStringLiteral("frmMain/pnlMain/pnlDesign/sbCable QPushButton"),
+                           QStringLiteral("frmMain/pnlMain/pnlDesign/sbHardware QPushButton"),
+                           QStringLiteral("frmMain/pnlMain/pnlDesign/sbWeatherproofing QPushButton"),
+                           QStringLiteral("frmMain/pnlMain/pnlDesign/sbGround QPushButton"),
+                           QStringLiteral("frmMain/pnlMain/pnlDesign/sbGPS QPushButton"),
+                           QStringLiteral("frmMain/pnlMain/lblSupport QLabel"),
+                           QStringLiteral("frmMain/StatusBar1/gauge QProgressBar"),
+                           QStringLiteral("frmMain/StatusBar1/lblGauge QLabel"),
+                           QStringLiteral("frmMain/StatusBar1/pnlMode QLabel"),
+                           QStringLiteral("frmMain/StatusBar1/pnlState QLabel"),
+                           QStringLiteral("frmMain/StatusBar1/pnlUnits QLabel"),
+                           QStringLiteral("frmMain/StatusBar1/pnlDiscount QLabel")};
         QTest::newRow("start") << QStringLiteral("frmStart")
                                << QStringList{QStringLiteral("frmStart/GroupBox1/btnNewDesign QToolButton"),
                                               QStringLiteral("frmStart/btnOpenDesign QToolButton"),
@@ -92,7 +149,14 @@ private slots:
         TDefault defaults;
         TDiscounts table;
         std::unique_ptr<QWidget> w;
-        if (window == QLatin1String("frmStart"))
+        if (window == QLatin1String("frmMain")) {
+            // The main window reads the shipped catalogs when it is created.
+            platform::Folders::setAppFolder(QStringLiteral(VEMA_SHIPPED_DATA "/app"));
+            platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Common Files"),
+                                                  QStringLiteral("Path"),
+                                                  QStringLiteral(VEMA_SHIPPED_DATA "/common"));
+            w = std::make_unique<app::TfrmMain>(CommandLine::Parse({}), app::PlannerWindows{});
+        } else if (window == QLatin1String("frmStart"))
             w = std::make_unique<app::TfrmStart>();
         else if (window == QLatin1String("frmAboutBox"))
             w = std::make_unique<app::TfrmAboutBox>(QStringLiteral("1.0"));

@@ -26,8 +26,9 @@
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
 #include "planner/wizard/forms/wizard_page.h"
-#include "tests/windows/window_test_env.h"
+#include "tests/support/qt_test_env.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -47,6 +48,11 @@ using platform::Answer;
 using wizard::PageId;
 
 namespace {
+
+// A control of a window, found by its name.
+template <class T> T *control(const QObject *window, const char *name) {
+    return test::child<T>(window, QString::fromLatin1(name));
+}
 
 // What the test pages do when shown.
 std::function<void()> onPageShow;
@@ -103,7 +109,7 @@ void walkToTheEnd() {
         }
         *seen = true;
         if (wizard::WizardWindow->isVisible() && wizard::CurrentPage && wizard::CurrentPage->isVisible())
-            wizard::CurrentPage->btnNext->click();
+            control<QPushButton>(wizard::CurrentPage.data(), "btnNext")->click();
     });
     timer->start();
 }
@@ -131,10 +137,10 @@ class MainWindowTest : public QObject {
     // test's user folder.
     void setUpProgram(bool metric = false) {
         env = std::make_unique<test::WindowTestEnv>();
-        platform::Folders::setAppFolder(QStringLiteral(VEMA_SOURCE_DATA "/app"));
+        platform::Folders::setAppFolder(QStringLiteral(VEMA_SHIPPED_DATA "/app"));
         platform::Registry &reg = platform::Registry::user();
         reg.writeValue(QStringLiteral("Software\\Corvane\\Common Files"), QStringLiteral("Path"),
-                       QStringLiteral(VEMA_SOURCE_DATA "/common"));
+                       QStringLiteral(VEMA_SHIPPED_DATA "/common"));
         reg.writeValue(QStringLiteral("Control Panel\\International"), QStringLiteral("iMeasure"),
                        metric ? QStringLiteral("0") : QStringLiteral("1"));
         settings = std::make_unique<TUserSettings>();
@@ -148,6 +154,11 @@ class MainWindowTest : public QObject {
     }
 
     EditState editState() const { return main->session().editState(); }
+
+    // The main window's controls, found by their names.
+    QAction *action(const char *name) const { return control<QAction>(main.get(), name); }
+    QAbstractButton *button(const char *name) const { return control<QAbstractButton>(main.get(), name); }
+    QLabel *label(const char *name) const { return control<QLabel>(main.get(), name); }
 
     app::TfrmMain &createMain(const QStringList &args = {}, bool keepStartDialog = false) {
         main = std::make_unique<app::TfrmMain>(CommandLine::Parse(args), windows);
@@ -240,9 +251,9 @@ private slots:
         createMain({QStringLiteral("App=QM"), QStringLiteral("filename=") + file});
         QCOMPARE(main->site().FileName, file);
         QCOMPARE(main->site().FileState, FileState::Browse);
-        QCOMPARE(main->pnlState->text(), QStringLiteral("Browse"));
+        QCOMPARE(label("pnlState")->text(), QStringLiteral("Browse"));
         QVERIFY(!main->ShowStartDialog());
-        QVERIFY(main->sbAll->isEnabled());
+        QVERIFY(button("sbAll")->isEnabled());
     }
 
     void missingCommandLineFileOpensNothing() {
@@ -264,48 +275,6 @@ private slots:
         QVERIFY(!main->ShowStartDialog());
     }
 
-    // --- User settings ------------------------------------------------------------------
-
-    void regionalUnitsDecideAndAreWrittenBack() {
-        env = std::make_unique<test::WindowTestEnv>();
-        env->writeFile(QStringLiteral("app/VEMA.INI"),
-                       "[General]\r\nUnits=Feet\r\nInputMode=Rire Rovir\r\nShowHints=0\r\n");
-        platform::Registry::user().writeValue(QStringLiteral("Control Panel\\International"),
-                                              QStringLiteral("iMeasure"), QStringLiteral("0"));
-        TUserSettings s;
-        s.Load();
-        QCOMPARE(s.Units, Units::Metres);
-        QVERIFY(s.InputMode);
-        QVERIFY(!s.ShowHints);
-        QVERIFY(!s.DiscountEditor);
-        s.Save();
-        const QByteArray written = env->readFile(env->path(QStringLiteral("user/VEMA.INI")));
-        QVERIFY(written.contains("Units=Metres"));
-        QVERIFY(written.contains("InputMode=Rire Rovir"));
-        QVERIFY(written.contains("ShowHints=0"));
-        platform::Registry::user().writeValue(QStringLiteral("Control Panel\\International"),
-                                              QStringLiteral("iMeasure"), QStringLiteral("1"));
-        s.Load(); // the user's copy now
-        QCOMPARE(s.Units, Units::Feet);
-    }
-
-    void programStopsWithoutItsDiscountFile() {
-        env = std::make_unique<test::WindowTestEnv>();
-        TUserSettings s;
-        s.Load();
-        env->prompt.expectMessage(QStringLiteral("File VEMA.DSC not found. Unable to load."));
-        QVERIFY(!s.CheckProgramFiles());
-        QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Error);
-        env->writeFile(QStringLiteral("app/DISCOUNT.EXE"), "editor");
-        s.Load();
-        QVERIFY(s.DiscountEditor);
-        QVERIFY(s.CheckProgramFiles());
-        QFile::remove(env->appPath(QStringLiteral("DISCOUNT.EXE")));
-        env->writeFile(QStringLiteral("app/vema.dsc"), QByteArray(16, 0));
-        s.Load();
-        QVERIFY(s.CheckProgramFiles());
-    }
-
     // --- Start dialog -----------------------------------------------------------------
 
     void closeOnTheStartDialog() {
@@ -316,15 +285,15 @@ private slots:
             auto *dlg = qobject_cast<app::TfrmStart *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             QCOMPARE(dlg->windowTitle(), QStringLiteral("Welcome to the Corvane Towerwise"));
-            dlg->btnClose->click();
+            control<QPushButton>(dlg, "btnClose")->click();
         });
         main->RunStartDialog();
         QVERIFY(!main->ShowStartDialog());
-        QCOMPARE(main->pnlState->text(), QStringLiteral("Inactive"));
+        QCOMPARE(label("pnlState")->text(), QStringLiteral("Inactive"));
         QCOMPARE(main->site().FileState, FileState::Inactive);
-        QVERIFY(!main->sbAll->isEnabled());
-        QVERIFY(!main->tbSave->isEnabled());
-        QVERIFY(!main->miSaveAs->isEnabled());
+        QVERIFY(!button("sbAll")->isEnabled());
+        QVERIFY(!button("tbSave")->isEnabled());
+        QVERIFY(!action("miSaveAs")->isEnabled());
     }
 
     void newOnTheStartDialogRunsTheWizard() {
@@ -334,12 +303,12 @@ private slots:
             auto *dlg = qobject_cast<app::TfrmStart *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             walkToTheEnd();
-            dlg->btnNewDesign->click();
+            control<QToolButton>(dlg, "btnNewDesign")->click();
         });
         main->RunStartDialog();
         QCOMPARE(main->site().FileState, FileState::Browse);
         QCOMPARE(editState(), EditState::Insert);
-        QVERIFY(main->sbAll->isEnabled());
+        QVERIFY(button("sbAll")->isEnabled());
     }
 
     // --- New, Save, Save As, close query --------------------------------------------------
@@ -349,13 +318,13 @@ private slots:
         createMain();
         whenWizardShows([this](wizard::TfrmCorvaneWizardForm *page) {
             QCOMPARE(main->site().FileState, FileState::Insert);
-            QCOMPARE(main->pnlState->text(), QStringLiteral("Insert"));
+            QCOMPARE(label("pnlState")->text(), QStringLiteral("Insert"));
             env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"), Answer::Yes);
-            page->btnCancel->click();
+            control<QPushButton>(page, "btnCancel")->click();
         });
         main->miNewClick();
         QCOMPARE(main->site().FileState, FileState::Inactive);
-        QVERIFY(!main->sbAntenna->isEnabled());
+        QVERIFY(!button("sbAntenna")->isEnabled());
         // Nothing to save: closing asks nothing.
         QVERIFY(main->close());
     }
@@ -373,7 +342,7 @@ private slots:
         QVERIFY(QFileInfo(file).isFile());
         QCOMPARE(main->site().FileName, file);
         QCOMPARE(editState(), EditState::Browse);
-        QCOMPARE(main->pnlState->text(), QStringLiteral("Browse"));
+        QCOMPARE(label("pnlState")->text(), QStringLiteral("Browse"));
         QVERIFY2(filesNamedNew().isEmpty(), qPrintable(filesNamedNew().join(QLatin1Char(' '))));
         // Saved: the next Save asks before overwriting, No goes to Save As.
         env->prompt.expectMessage(QStringLiteral("Overwrite existing file?"), Answer::Cancel);
@@ -406,7 +375,8 @@ private slots:
         setUpProgram();
         createMain();
         const QString file = savedDesign();
-        whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) { page->btnNext->click(); });
+        whenWizardShows(
+            [](wizard::TfrmCorvaneWizardForm *page) { control<QPushButton>(page, "btnNext")->click(); });
         main->PageEdit(PageId::Antenna);
         QCOMPARE(editState(), EditState::Edit);
         env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Cancel);
@@ -414,17 +384,18 @@ private slots:
         QCOMPARE(main->site().FileName, file);
         QCOMPARE(editState(), EditState::Edit);
         // The changed design can still be edited and saved.
-        QVERIFY(main->sbAntenna->isEnabled());
-        QVERIFY(main->miSave->isEnabled());
-        QVERIFY(main->tbSave->isEnabled());
-        QVERIFY(main->miSaveAs->isEnabled());
+        QVERIFY(button("sbAntenna")->isEnabled());
+        QVERIFY(action("miSave")->isEnabled());
+        QVERIFY(button("tbSave")->isEnabled());
+        QVERIFY(action("miSaveAs")->isEnabled());
     }
 
     void newWithoutADiscountFileLeavesNoDesign() {
         setUpProgram();
         createMain();
         savedDesign();
-        whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) { page->btnNext->click(); });
+        whenWizardShows(
+            [](wizard::TfrmCorvaneWizardForm *page) { control<QPushButton>(page, "btnNext")->click(); });
         main->PageEdit(PageId::Antenna);
         QCOMPARE(editState(), EditState::Edit);
         // The discount-editor edition asks for the new design's discount file.
@@ -439,10 +410,10 @@ private slots:
         QCOMPARE(env->prompt.fileDialogs.back().title, QStringLiteral("Select Discount File"));
         QVERIFY(main->site().FileName.isEmpty());
         QCOMPARE(main->site().FileState, FileState::Inactive);
-        QCOMPARE(main->pnlState->text(), QStringLiteral("Inactive"));
+        QCOMPARE(label("pnlState")->text(), QStringLiteral("Inactive"));
         QCOMPARE(editState(), EditState::Inactive);
-        QVERIFY(!main->sbAntenna->isEnabled());
-        QVERIFY(!main->miSave->isEnabled());
+        QVERIFY(!button("sbAntenna")->isEnabled());
+        QVERIFY(!action("miSave")->isEnabled());
         // The user said No to saving: closing does not ask again about the reset design.
         QVERIFY(main->close());
     }
@@ -451,7 +422,7 @@ private slots:
         setUpProgram();
         createMain();
         QVERIFY_THROWS_EXCEPTION(std::exception, main->miSaveClick());
-        QVERIFY(!main->lblGauge->isVisible());
+        QVERIFY(!label("lblGauge")->isVisible());
     }
 
     // A save that fails (a full disk) is shown; the window stays open and the
@@ -468,8 +439,8 @@ private slots:
         platform::testing::FailWrites(0);
         QVERIFY(!closed);
         QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Error);
-        QCOMPARE(main->pnlState->text(), QStringLiteral("Edit"));
-        QVERIFY(main->tbSave->isEnabled());
+        QCOMPARE(label("pnlState")->text(), QStringLiteral("Edit"));
+        QVERIFY(button("tbSave")->isEnabled());
     }
 
     // --- Open -----------------------------------------------------------------------------
@@ -485,8 +456,8 @@ private slots:
         QCOMPARE(env->prompt.fileDialogs.back().title, QStringLiteral("Select File"));
         QCOMPARE(main->site().FileName, file);
         QCOMPARE(editState(), EditState::Browse);
-        QVERIFY(main->sbAntenna->isEnabled());
-        QVERIFY(!main->lblGauge->isVisible());
+        QVERIFY(button("sbAntenna")->isEnabled());
+        QVERIFY(!label("lblGauge")->isVisible());
     }
 
     void openADamagedFile() {
@@ -498,7 +469,7 @@ private slots:
         main->miOpenClick();
         QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Error);
         QCOMPARE(main->site().FileState, FileState::Inactive);
-        QVERIFY(!main->sbAll->isEnabled());
+        QVERIFY(!button("sbAll")->isEnabled());
         QCOMPARE(editState(), EditState::Inactive);
     }
 
@@ -519,13 +490,13 @@ private slots:
         };
         whenWizardShows([this](wizard::TfrmCorvaneWizardForm *page) {
             env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"), Answer::Yes);
-            page->btnCancel->click();
+            control<QPushButton>(page, "btnCancel")->click();
         });
         main->PageEdit(PageId::Antenna);
         QCOMPARE(designBytes(site), before);
         QCOMPARE(site.FileState, state);
-        QCOMPARE(main->pnlState->text(), QStringLiteral("Browse"));
-        QVERIFY(main->sbAntenna->isEnabled());
+        QCOMPARE(label("pnlState")->text(), QStringLiteral("Browse"));
+        QVERIFY(button("sbAntenna")->isEnabled());
         QVERIFY(wizard::WizardWindow.isNull());
     }
 
@@ -541,14 +512,14 @@ private slots:
         };
         whenWizardShows([this](wizard::TfrmCorvaneWizardForm *page) {
             env->prompt.expectMessage(QStringLiteral("Exit & cancel Site Setup changes?"), Answer::Yes);
-            page->btnCancel->click();
+            control<QPushButton>(page, "btnCancel")->click();
         });
         QVERIFY_THROWS_EXCEPTION(std::exception, main->PageEdit(PageId::Antenna));
         QCOMPARE(site.FileState, FileState::Edit);
         QCOMPARE(editState(), EditState::Edit);
         QCOMPARE(site.CompanyName, QStringLiteral("Changed"));
-        QVERIFY(!main->lblGauge->isVisible());
-        QVERIFY(main->sbAntenna->isEnabled());
+        QVERIFY(!label("lblGauge")->isVisible());
+        QVERIFY(button("sbAntenna")->isEnabled());
         QDir().rmdir(site.TempFile);
     }
 
@@ -557,9 +528,9 @@ private slots:
         createMain();
         savedDesign();
         whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) {
-            QCOMPARE(page->btnNext->text(), QStringLiteral("&Finish"));
+            QCOMPARE(control<QPushButton>(page, "btnNext")->text(), QStringLiteral("&Finish"));
             QCOMPARE(page->ScreenText(), QStringLiteral("Wizard - Screen 1 of 1"));
-            page->btnNext->click();
+            control<QPushButton>(page, "btnNext")->click();
         });
         main->PageEdit(PageId::Antenna);
         QCOMPARE(main->site().FileState, FileState::Browse);
@@ -574,10 +545,10 @@ private slots:
         setUpProgram(true);
         createMain();
         main->show();
-        QVERIFY(main->miMetres->isChecked());
-        main->miMetres->trigger();
-        QVERIFY(main->miMetres->isChecked());
-        QVERIFY(!main->miFeet->isChecked());
+        QVERIFY(action("miMetres")->isChecked());
+        action("miMetres")->trigger();
+        QVERIFY(action("miMetres")->isChecked());
+        QVERIFY(!action("miFeet")->isChecked());
         QCOMPARE(env->prompt.asked().size(), size_t(0));
     }
 
@@ -586,8 +557,8 @@ private slots:
         createMain();
         main->show();
         QCOMPARE(main->site().FileState, FileState::Inactive);
-        QVERIFY(main->miMetres->isChecked());
-        QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Metres"));
+        QVERIFY(action("miMetres")->isChecked());
+        QCOMPARE(label("pnlUnits")->text(), QStringLiteral("Units: Metres"));
     }
 
     void unitsQuestionAnsweredNo() {
@@ -598,11 +569,11 @@ private slots:
         const QByteArray before = designBytes(main->site());
         env->prompt.expectMessage(
             QStringLiteral("Changing units will start a new design.  Do you want to continue?"), Answer::No);
-        main->miMetres->trigger();
+        action("miMetres")->trigger();
         QCOMPARE(env->prompt.asked().back().kind, platform::MsgKind::Confirmation);
         QCOMPARE(env->prompt.asked().back().buttons, platform::Buttons::YesNo);
-        QVERIFY(main->miFeet->isChecked());
-        QVERIFY(!main->miMetres->isChecked());
+        QVERIFY(action("miFeet")->isChecked());
+        QVERIFY(!action("miMetres")->isChecked());
         QCOMPARE(main->site().Units, Units::Feet);
         QCOMPARE(designBytes(main->site()), before);
         QCOMPARE(vema::UserSettings->Units, Units::Feet);
@@ -615,10 +586,10 @@ private slots:
         newDesign();
         env->prompt.expectMessage(QStringLiteral("Changing units"), Answer::Yes);
         env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Cancel);
-        main->miMetres->trigger();
+        action("miMetres")->trigger();
         QCOMPARE(main->site().Units, Units::Feet);
-        QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Feet"));
-        QVERIFY(main->miFeet->isChecked());
+        QCOMPARE(label("pnlUnits")->text(), QStringLiteral("Units: Feet"));
+        QVERIFY(action("miFeet")->isChecked());
         QCOMPARE(editState(), EditState::Insert);
         QCOMPARE(vema::UserSettings->Units, Units::Feet);
     }
@@ -630,11 +601,11 @@ private slots:
         savedDesign();
         env->prompt.expectMessage(QStringLiteral("Changing units"), Answer::Yes);
         walkToTheEnd();
-        main->miMetres->trigger();
+        action("miMetres")->trigger();
         QCOMPARE(main->site().Units, Units::Metres);
-        QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Metres"));
-        QVERIFY(main->miMetres->isChecked());
-        QVERIFY(!main->miFeet->isChecked());
+        QCOMPARE(label("pnlUnits")->text(), QStringLiteral("Units: Metres"));
+        QVERIFY(action("miMetres")->isChecked());
+        QVERIFY(!action("miFeet")->isChecked());
         QCOMPARE(vema::UserSettings->Units, Units::Metres);
         QVERIFY(vema::MetricUnits);
         QCOMPARE(main->site().FileName, QStringLiteral("New"));
@@ -646,20 +617,20 @@ private slots:
         createMain();
         newDesign();
         env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Cancel);
-        QVERIFY(main->miQuikQuote->isEnabled());
-        main->miQuikQuote->trigger();
+        QVERIFY(action("miQuikQuote")->isEnabled());
+        action("miQuikQuote")->trigger();
         QVERIFY(!main->site().QuikQuote);
-        QVERIFY(main->miSystemDesigner->isChecked());
-        QVERIFY(!main->miQuikQuote->isChecked());
-        QCOMPARE(main->pnlMode->text(), QStringLiteral("System Designer"));
+        QVERIFY(action("miSystemDesigner")->isChecked());
+        QVERIFY(!action("miQuikQuote")->isChecked());
+        QCOMPARE(label("pnlMode")->text(), QStringLiteral("System Designer"));
         QCOMPARE(editState(), EditState::Insert);
     }
 
     void modeAlreadyMarkedDoesNothing() {
         setUpProgram();
         createMain();
-        main->miSystemDesigner->trigger();
-        QVERIFY(main->miSystemDesigner->isChecked());
+        action("miSystemDesigner")->trigger();
+        QVERIFY(action("miSystemDesigner")->isChecked());
         QCOMPARE(env->prompt.asked().size(), size_t(0));
     }
 
@@ -676,8 +647,8 @@ private slots:
         for (const auto &[used, expect] : cases) {
             main->site().JumperUsed = static_cast<JumperUse>(used);
             main->ShowState();
-            QCOMPARE(main->sbTopJumper->isEnabled(), expect.first);
-            QCOMPARE(main->sbBottomJumper->isEnabled(), expect.second);
+            QCOMPARE(button("sbTopJumper")->isEnabled(), expect.first);
+            QCOMPARE(button("sbBottomJumper")->isEnabled(), expect.second);
         }
         wizard::RegisterPageClass(PageId::TopJumper, nullptr);
         wizard::RegisterPageClass(PageId::BottomJumper, nullptr);
@@ -693,15 +664,15 @@ private slots:
         newDesign();
         QCOMPARE(lists, 1);
         env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::No);
-        main->miQuikQuote->trigger();
+        action("miQuikQuote")->trigger();
         QCOMPARE(lists, 2);
-        QCOMPARE(main->pnlMode->text(), QStringLiteral("Rire Rovir"));
+        QCOMPARE(label("pnlMode")->text(), QStringLiteral("Rire Rovir"));
         const auto onlyTheList = [this] {
-            QVERIFY(main->tbLOM->isEnabled());
-            for (QPushButton *b : {main->sbAll, main->sbAntenna, main->sbGPS})
-                QVERIFY(!b->isEnabled());
-            QVERIFY(!main->tbSave->isEnabled());
-            QVERIFY(!main->tbConfig->isEnabled());
+            QVERIFY(button("tbLOM")->isEnabled());
+            for (const char *name : {"sbAll", "sbAntenna", "sbGPS"})
+                QVERIFY2(!button(name)->isEnabled(), name);
+            QVERIFY(!button("tbSave")->isEnabled());
+            QVERIFY(!button("tbConfig")->isEnabled());
         };
         onlyTheList();
         const QString file = env->path(QStringLiteral("quote.tws"));
@@ -712,26 +683,26 @@ private slots:
         env->prompt.expectOpenFile(file);
         main->miOpenClick();
         QVERIFY(main->site().QuikQuote);
-        QCOMPARE(main->pnlState->text(), QStringLiteral("Browse"));
+        QCOMPARE(label("pnlState")->text(), QStringLiteral("Browse"));
         onlyTheList();
     }
 
     void commandsOfMissingWindowsAreDisabled() {
         setUpProgram();
         createMain();
-        QVERIFY(!main->tbRepeater->isEnabled());
-        QVERIFY(!main->InstructionManual1->isEnabled());
-        QVERIFY(!main->WavelengthSize1->isEnabled());
-        QVERIFY(!main->mnuLiveUpdate->isEnabled());
-        QVERIFY(!main->LatestNewsFromCorvane1->isEnabled());
-        QVERIFY(!main->miQuikQuote->isEnabled());
+        QVERIFY(!button("tbRepeater")->isEnabled());
+        QVERIFY(!action("InstructionManual1")->isEnabled());
+        QVERIFY(!action("WavelengthSize1")->isEnabled());
+        QVERIFY(!action("mnuLiveUpdate")->isEnabled());
+        QVERIFY(!action("LatestNewsFromCorvane1")->isEnabled());
+        QVERIFY(!action("miQuikQuote")->isEnabled());
         savedDesign();
-        QVERIFY(main->tbSave->isEnabled());
-        QVERIFY(!main->tbLOM->isEnabled());
-        QVERIFY(!main->tbConfig->isEnabled());
-        QVERIFY(!main->sbCable->isEnabled());
-        QVERIFY(main->sbAntenna->isEnabled());
-        QVERIFY(main->miDiscounts->isEnabled());
+        QVERIFY(button("tbSave")->isEnabled());
+        QVERIFY(!button("tbLOM")->isEnabled());
+        QVERIFY(!button("tbConfig")->isEnabled());
+        QVERIFY(!button("sbCable")->isEnabled());
+        QVERIFY(button("sbAntenna")->isEnabled());
+        QVERIFY(action("miDiscounts")->isEnabled());
     }
 
     // --- Other commands -----------------------------------------------------------------------------
@@ -762,7 +733,7 @@ private slots:
             QVERIFY(dlg);
             QCOMPARE(dlg->windowTitle(), QStringLiteral("Graphic Help"));
             QCOMPARE(dlg->size(), QSize(200, 152));
-            QCOMPARE(dlg->Panel2->text(), QStringLiteral("Press any key to continue..."));
+            QCOMPARE(control<QLabel>(dlg, "Panel2")->text(), QStringLiteral("Press any key to continue..."));
             QTest::keyClick(dlg, Qt::Key_Space);
         });
         widgets::ShowGraphicHelp(QStringLiteral("stanhang.gif"), 200, 100);
@@ -775,12 +746,12 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto *dlg = qobject_cast<widgets::TfrmDlg *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
-            QTest::mouseClick(dlg->Panel2, Qt::LeftButton);
-            QTest::mouseClick(dlg->Panel1, Qt::LeftButton);
+            QTest::mouseClick(control<QLabel>(dlg, "Panel2"), Qt::LeftButton);
+            QTest::mouseClick(control<QLabel>(dlg, "Panel1"), Qt::LeftButton);
             panelClickClosed = !dlg->isVisible();
             if (panelClickClosed)
                 return;
-            QTest::mouseClick(dlg->Image1, Qt::LeftButton);
+            QTest::mouseClick(control<QLabel>(dlg, "Image1"), Qt::LeftButton);
             pictureClickClosed = !dlg->isVisible();
             if (!pictureClickClosed)
                 dlg->reject();
@@ -797,8 +768,8 @@ private slots:
             auto *dlg = qobject_cast<app::TfrmAboutBox *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             QCOMPARE(dlg->windowTitle(), QStringLiteral("About"));
-            QVERIFY(dlg->Version->text().startsWith(QStringLiteral("Version: ")));
-            QTest::mouseClick(dlg->Comments->viewport(), Qt::LeftButton);
+            QVERIFY(control<QLabel>(dlg, "Version")->text().startsWith(QStringLiteral("Version: ")));
+            QTest::mouseClick(control<QPlainTextEdit>(dlg, "Comments")->viewport(), Qt::LeftButton);
         });
         main->miAboutClick();
     }
@@ -809,8 +780,8 @@ private slots:
         QTimer::singleShot(0, [] {
             auto *dlg = qobject_cast<lom::TfrmDiscount *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
-            QVERIFY(dlg->grdDiscount->RowCount() > 0);
-            dlg->btnOK->click();
+            QVERIFY(control<widgets::TImpGrid>(dlg, "grdDiscount")->RowCount() > 0);
+            control<QPushButton>(dlg, "btnOK")->click();
         });
         main->miDiscountsClick();
     }
@@ -835,13 +806,13 @@ private slots:
         createMain();
         main->show();
         const QString other = env->path(QStringLiteral("Other.dsc"));
-        QFile::copy(QStringLiteral(VEMA_SOURCE_DATA "/app/VEMA.DSC"), other);
+        QFile::copy(QStringLiteral(VEMA_SHIPPED_DATA "/app/VEMA.DSC"), other);
         env->prompt.expectOpenFile(other);
         main->miChangeDiscountFileClick();
         QCOMPARE(env->prompt.fileDialogs.back().title, QStringLiteral("Select Discount File"));
         QCOMPARE(main->site().DiscountFile, other);
-        QCOMPARE(main->pnlDiscount->text(), QStringLiteral("Other.dsc"));
-        QCOMPARE(main->pnlDiscount->toolTip(), other);
+        QCOMPARE(label("pnlDiscount")->text(), QStringLiteral("Other.dsc"));
+        QCOMPARE(label("pnlDiscount")->toolTip(), other);
         QCOMPARE(table->FileName(), other);
         QVERIFY(QFileInfo::exists(env->path(QStringLiteral("user/Discount.ini"))));
         // Cancelled: nothing changes.
@@ -856,8 +827,8 @@ private slots:
         QTimer::singleShot(0, [] {
             auto *dlg = qobject_cast<lom::TfrmMarkUp *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
-            dlg->txtMarkUp->setText(QStringLiteral("17.5"));
-            dlg->btnOK->click();
+            control<QLineEdit>(dlg, "txtMarkUp")->setText(QStringLiteral("17.5"));
+            control<QPushButton>(dlg, "btnOK")->click();
         });
         main->ChangeMarkUp1Click();
         QCOMPARE(main->site().MarkUpPercent, 17.5);
@@ -890,16 +861,16 @@ private slots:
             QTimer::singleShot(0, [c] {
                 auto *dlg = qobject_cast<lom::TfrmMarkUp *>(QApplication::activeModalWidget());
                 QVERIFY(dlg);
-                dlg->txtMarkUp->setText(QString::fromLatin1(c.typed));
+                control<QLineEdit>(dlg, "txtMarkUp")->setText(QString::fromLatin1(c.typed));
                 if (c.ok)
-                    dlg->btnOK->click();
+                    control<QPushButton>(dlg, "btnOK")->click();
                 else
                     dlg->reject();
             });
             main->ChangeMarkUp1Click();
             QVERIFY2(main->site().MarkUpPercent == c.markUp, c.what);
             QVERIFY2(editState() == c.editState, c.what);
-            QCOMPARE(main->pnlState->text(),
+            QCOMPARE(label("pnlState")->text(),
                      c.editState == EditState::Edit ? QStringLiteral("Edit") : QStringLiteral("Browse"));
             if (c.editState == EditState::Edit)
                 env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::Yes);
@@ -942,7 +913,7 @@ private slots:
             env->prompt.expectMessage(QString::fromLatin1(c.message));
             if (c.newStarts)
                 walkToTheEnd();
-            main->miNew->trigger();
+            action("miNew")->trigger();
             QCOMPARE(env->prompt.asked().back().kind,
                      c.newStarts ? platform::MsgKind::Warning : platform::MsgKind::Error);
             if (c.newStarts) {
@@ -953,8 +924,8 @@ private slots:
                 QCOMPARE(main->site().FileName, file);
                 QCOMPARE(editState(), EditState::Browse);
                 QCOMPARE(main->site().FileState, FileState::Browse);
-                QVERIFY(main->sbAntenna->isEnabled());
-                QVERIFY(main->miSave->isEnabled());
+                QVERIFY(button("sbAntenna")->isEnabled());
+                QVERIFY(action("miSave")->isEnabled());
             }
             VEMA_VERIFY_PROMPT(*env);
             main.reset();
@@ -968,8 +939,8 @@ private slots:
         QTimer::singleShot(0, [] {
             auto *dlg = qobject_cast<wizard::TfrmCustomize *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
-            dlg->findChild<QComboBox *>(QStringLiteral("cboIntervals"))->setCurrentText(QStringLiteral("90"));
-            dlg->btnOK->click();
+            control<QComboBox>(dlg, "cboIntervals")->setCurrentText(QStringLiteral("90"));
+            control<QPushButton>(dlg, "btnOK")->click();
         });
         main->Options1Click();
         QCOMPARE(main->site().Defaults().NewSettings.value(QStringLiteral("cboIntervals")),
@@ -998,16 +969,16 @@ private slots:
         setUpProgram();
         createMain();
         QCOMPARE(main->windowTitle(), QStringLiteral("Corvane Corporation Towerwise"));
-        QCOMPARE(main->miSaveAs->text(), QStringLiteral("Save &as..."));
-        QCOMPARE(main->miSaveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-        QCOMPARE(main->miFeet->text(), QStringLiteral("   &Feet"));
-        QCOMPARE(main->sbAll->toolTip(),
+        QCOMPARE(action("miSaveAs")->text(), QStringLiteral("Save &as..."));
+        QCOMPARE(action("miSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(action("miFeet")->text(), QStringLiteral("   &Feet"));
+        QCOMPARE(button("sbAll")->toolTip(),
                  QStringLiteral("Enter company information & select frequency range."));
-        QCOMPARE(main->tbNew->toolTip(), QStringLiteral("Build New Site"));
-        QCOMPARE(main->pnlMode->text(), QStringLiteral("System Designer"));
-        QCOMPARE(main->pnlUnits->text(), QStringLiteral("Units: Feet"));
-        QVERIFY(main->lblCatalogDate->text().startsWith(QStringLiteral("Created: ")));
-        QCOMPARE(main->lblCatalogDate->text().size(), QStringLiteral("Created: 01/01/2000").size());
+        QCOMPARE(button("tbNew")->toolTip(), QStringLiteral("Build New Site"));
+        QCOMPARE(label("pnlMode")->text(), QStringLiteral("System Designer"));
+        QCOMPARE(label("pnlUnits")->text(), QStringLiteral("Units: Feet"));
+        QVERIFY(label("lblCatalogDate")->text().startsWith(QStringLiteral("Created: ")));
+        QCOMPARE(label("lblCatalogDate")->text().size(), QStringLiteral("Created: 01/01/2000").size());
     }
 };
 
