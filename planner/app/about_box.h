@@ -12,11 +12,6 @@ class TfrmAboutBox : public widgets::ClickToCloseDialog {
 public:
     TfrmAboutBox(const QString &versionText, QWidget *parent = nullptr);
 
-    // Direct access for tests that do not yet find controls by name; new code
-    // uses the controls' object names.
-    QLabel *const &Version = Version_;
-    QPlainTextEdit *const &Comments = Comments_;
-
 private:
     // Controls, named as their object names without the "_".
     QLabel *ProductName_, *ProgramIcon_, *Copyright_, *Version_;

@@ -19,11 +19,6 @@ public:
     // Buttons whose command is not available in this program are disabled.
     void SetChoiceEnabled(int choice, bool enabled);
 
-    // Direct access for tests that do not yet find controls by name; new code
-    // uses the controls' object names.
-    QToolButton *const &btnNewDesign = btnNewDesign_;
-    QPushButton *const &btnClose = btnClose_;
-
 private:
     QToolButton *choiceButton(int choice) const;
 

@@ -15,12 +15,6 @@ public:
     // Loads the picture; false when it cannot be read.
     bool LoadPicture(const QString &path);
 
-    // Direct access for tests that do not yet find controls by name; new code
-    // uses the controls' object names.
-    QLabel *const &Image1 = Image1_;
-    QLabel *const &Panel1 = Panel1_;
-    QLabel *const &Panel2 = Panel2_;
-
 protected:
     // A click closes the dialog only on the picture (a key anywhere).
     void mousePressEvent(QMouseEvent *event) override;

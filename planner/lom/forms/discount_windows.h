@@ -22,11 +22,6 @@ class TfrmDiscount : public QDialog {
 public:
     explicit TfrmDiscount(const TDiscounts &table, QWidget *parent = nullptr);
 
-    // Direct access for tests that do not yet find controls by name; new code
-    // uses the controls' object names.
-    widgets::TImpGrid *const &grdDiscount = grdDiscount_;
-    QPushButton *const &btnOK = btnOK_;
-
 private:
     // Controls, named as their object names without the "_".
     widgets::TImpGrid *grdDiscount_;
@@ -43,11 +38,6 @@ public:
     // OK: the text must be a number; otherwise the error is shown and the
     // dialog stays open.
     void btnOKClick();
-
-    // Direct access for tests that do not yet find controls by name; new code
-    // uses the controls' object names.
-    QLineEdit *const &txtMarkUp = txtMarkUp_;
-    QPushButton *const &btnOK = btnOK_;
 
 private:
     // Controls, named as their object names without the "_".

@@ -42,10 +42,6 @@ public:
     static QStringList IntervalChoices(); // "50" to "250" in steps of 10
     static QStringList HoistingChoices(); // "50" to "300" in steps of 10
 
-    // Direct access for tests that do not yet find controls by name; new code
-    // uses the controls' object names.
-    QPushButton *const &btnOK = btnOK_;
-
 private:
     QComboBox *addCombo(QWidget *parent, const QString &name, int tag, const QStringList &items);
     QLabel *addPicture(QWidget *parent, const QString &name);

@@ -61,11 +61,6 @@ public:
     // The area between the header and Panel4, where a page places its controls.
     QRect ClientArea() const;
 
-    // Direct access for tests that do not yet find controls by name; new code
-    // uses the controls' object names.
-    QPushButton *const &btnNext = btnNext_;
-    QPushButton *const &btnCancel = btnCancel_;
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
