@@ -350,9 +350,10 @@ PowerFigures TPerformance::Power(const RunFigures &run, double watts, double com
 }
 
 QStringList ReportDetailLines(const RunFigures &r) {
-    auto row = [&r](const char *label, int mechanicalRow, int electricalRow) {
-        return QString::fromLatin1(label) + QLatin1Char('|') + r.mechanical[mechanicalRow] +
-               QLatin1Char('|') + r.loss[electricalRow] + QLatin1Char('|') + r.vswr[electricalRow];
+    // "label|text|loss|VSWR" of one row of both views.
+    auto row = [&r](const char *label, int row) {
+        return QString::fromLatin1(label) + QLatin1Char('|') + r.mechanical[row] + QLatin1Char('|') +
+               r.loss[row] + QLatin1Char('|') + r.vswr[row];
     };
     auto plain = [&r](const char *label, int mechanicalRow) {
         return QString::fromLatin1(label) + QLatin1Char('|') + r.mechanical[mechanicalRow] +
@@ -361,22 +362,22 @@ QStringList ReportDetailLines(const RunFigures &r) {
     return {QStringLiteral("[Antenna]"),
             QStringLiteral("Antenna VSWR|||") + r.vswr[RowAntenna],
             QStringLiteral("[Top Jumper]"),
-            row("Connector", RowTopJumperAntennaConnector, RowTopJumperAntennaConnector),
+            row("Connector", RowTopJumperAntennaConnector),
             plain("Jumper Type", RowTopJumperType),
-            row("Jumper Length*", RowTopJumperLength, RowTopJumperLength),
-            row("Connector", RowTopJumperFeederConnector, RowTopJumperFeederConnector),
+            row("Jumper Length*", RowTopJumperLength),
+            row("Connector", RowTopJumperFeederConnector),
             QStringLiteral("[KORAX(R) Main Feeder]"),
-            row("Connector", RowTopConnector, RowTopConnector),
+            row("Connector", RowTopConnector),
             plain("KORAX Type", RowMainFeeder),
-            row("Length*", RowFeederLength, RowFeederLength),
-            row("Connector", RowBottomConnector, RowBottomConnector),
+            row("Length*", RowFeederLength),
+            row("Connector", RowBottomConnector),
             QStringLiteral("[Surge Protection]"),
-            row("Surge Type", RowSurge, RowSurge),
+            row("Surge Type", RowSurge),
             QStringLiteral("[Bottom Jumper]"),
-            row("Connector", RowBottomJumperFeederConnector, RowBottomJumperFeederConnector),
+            row("Connector", RowBottomJumperFeederConnector),
             plain("Jumper Type", RowBottomJumperType),
-            row("Jumper Length*", RowBottomJumperLength, RowBottomJumperLength),
-            row("Connector", RowBottomJumperRadioConnector, RowBottomJumperRadioConnector),
+            row("Jumper Length*", RowBottomJumperLength),
+            row("Connector", RowBottomJumperRadioConnector),
             QStringLiteral("[ ]"),
             plain("Radio Input", RowRadioInput)};
 }
