@@ -1,7 +1,8 @@
-// vema-cli: re-price, export, show and verify saved designs without windows.
+// vema-cli: re-price, export, print, show and verify saved designs without windows.
 #include "build_config.h"
 #include "planner/config/report/performance_tool.h"
 #include "planner/lom/design_tool.h"
+#include "planner/lom/report/report_tool.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ int main(int argc, char *argv[]) {
     });
     // A report painted to PDF needs fonts: a GUI application on the offscreen
     // platform (no display); every other command a core application.
-    bool painting = false;
+    bool painting = argc > 1 && std::string_view(argv[1]) == "report";
     for (int i = 1; i < argc; ++i)
         painting = painting || std::string_view(argv[i]) == "--pdf";
     if (painting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -35,7 +36,8 @@ int main(int argc, char *argv[]) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const std::map<QString, vema::CliCommand> more{
-        {QStringLiteral("performance"), {vema::config::PerformanceUsage(), vema::config::RunPerformance}}};
+        {QStringLiteral("performance"), {vema::config::PerformanceUsage(), vema::config::RunPerformance}},
+        {QStringLiteral("report"), {vema::lom::ReportUsage(), vema::lom::RunReport}}};
     const int code =
         vema::RunDesignTool(app.arguments().mid(1), out, err, vema::SiteEnvironment::standard(), more);
     out.flush();

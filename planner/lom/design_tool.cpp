@@ -126,6 +126,37 @@ void requirePartCatalog(const SiteEnvironment &env) {
         throw FileError(QStringLiteral("The part catalog \"%1\" holds no parts").arg(path));
 }
 
+} // namespace
+
+PricedDesign::PricedDesign() = default;
+PricedDesign::PricedDesign(PricedDesign &&) noexcept = default;
+PricedDesign::~PricedDesign() = default;
+
+PricedDesign OpenPricedDesign(const QString &design, QString discountFile, const SiteEnvironment &env) {
+    requirePartCatalog(env);
+    PricedDesign p;
+    p.site = std::make_unique<TSite>(nullptr, false, env);
+    TSite &site = *p.site;
+    if (site.VersionText.isEmpty())
+        site.VersionText = env.versionText.isEmpty() ? programVersion() : env.versionText;
+    ReadDesignFile(site, design);
+    if (discountFile.isEmpty()) {
+        if (!IsDiscountFile(site.DiscountFile))
+            throw FileError(QStringLiteral("The design's discount file \"%1\" is not found; name one with "
+                                           "--discount-file")
+                                .arg(site.DiscountFile));
+        discountFile = site.DiscountFile;
+    } else if (!QFileInfo(discountFile).isFile()) {
+        throw FileError(QStringLiteral("Discount file \"%1\" not found").arg(discountFile));
+    }
+    p.discounts = std::make_unique<TDiscounts>();
+    p.discounts->LoadFromFile(discountFile);
+    site.Discounts = p.discounts.get();
+    return p;
+}
+
+namespace {
+
 int show(const QStringList &args, QTextStream &out, const SiteEnvironment &env) {
     if (args.size() != 1)
         throw UsageError(QStringLiteral("show takes one design file"));
@@ -164,31 +195,8 @@ int exportList(const QStringList &args, const SiteEnvironment &env) {
     if (sameFile(design, output))
         throw UsageError(QStringLiteral("the output file \"%1\" is the design file").arg(output));
 
-    requirePartCatalog(env);
-    QByteArray bytes = ReadSiteFileBytes(design);
-    TSite site(nullptr, false, env);
-    if (site.VersionText.isEmpty())
-        site.VersionText = env.versionText.isEmpty() ? programVersion() : env.versionText;
-    // Checked before the design changes (ReadSite does the same again on the bytes).
-    ParseSiteFile(bytes, SiteFileVersion(site.VersionText), design);
-    QBuffer in(&bytes);
-    in.open(QIODevice::ReadOnly);
-    ReadSite(site, in);
-    site.FileName = QFileInfo(design).absoluteFilePath();
-    site.FileState = FileState::Browse;
-
-    TDiscounts discounts;
-    if (discountFile.isEmpty()) {
-        if (!IsDiscountFile(site.DiscountFile))
-            throw FileError(QStringLiteral("The design's discount file \"%1\" is not found; name one with "
-                                           "--discount-file")
-                                .arg(site.DiscountFile));
-        discountFile = site.DiscountFile;
-    } else if (!QFileInfo(discountFile).isFile()) {
-        throw FileError(QStringLiteral("Discount file \"%1\" not found").arg(discountFile));
-    }
-    discounts.LoadFromFile(discountFile);
-    site.Discounts = &discounts;
+    const PricedDesign priced = OpenPricedDesign(design, discountFile, env);
+    TSite &site = *priced.site;
 
     LomRows rows;
     rows.ShowForSite(site);

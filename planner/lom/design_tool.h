@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 
 class QTextStream;
 
@@ -44,5 +45,20 @@ int RunDesignTool(const QStringList &arguments, QTextStream &out, QTextStream &e
 QJsonObject SiteFileJson(const SiteFileData &data);
 
 QString DesignToolUsage();
+
+class TDiscounts;
+
+// A design read from its file for pricing without windows, with its discount
+// table: the design's own discount file, or `discountFile` when given. Raises
+// vema::Error when the part catalog, the design or the discount file cannot
+// be read (nothing is half-read).
+struct PricedDesign {
+    std::unique_ptr<TSite> site;
+    std::unique_ptr<TDiscounts> discounts;
+    PricedDesign();
+    PricedDesign(PricedDesign &&) noexcept;
+    ~PricedDesign();
+};
+PricedDesign OpenPricedDesign(const QString &design, QString discountFile, const SiteEnvironment &env);
 
 } // namespace vema

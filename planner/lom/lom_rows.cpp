@@ -35,6 +35,29 @@ const CategoryTitle kCategories[] = {
 
 } // namespace
 
+std::vector<LomReportRecord> LomReportRecords(const TSite &site) {
+    std::vector<LomReportRecord> records;
+    auto lines = [&records](const SummaryList &list) {
+        for (const TLOM &line : list)
+            if (line.Quantity != 0)
+                records.push_back({{}, &line});
+    };
+    if (site.QuikQuote) {
+        records.push_back({QStringLiteral("Manual"), nullptr});
+        lines(site.SumAccessories);
+        return records;
+    }
+    for (const CategoryTitle &c : kCategories) {
+        records.push_back({QString::fromLatin1(c.title), nullptr});
+        lines(site.*(c.first));
+        if (c.second)
+            lines(site.*(c.second));
+    }
+    records.push_back({QStringLiteral("Miscellaneous"), nullptr});
+    lines(site.SumAccessories);
+    return records;
+}
+
 void LomRows::Fill(TSite &site) {
     site_ = &site;
     rows_.clear();

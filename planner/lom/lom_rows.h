@@ -118,4 +118,16 @@ private:
     bool makerNumbers_ = true;
 };
 
+// One record of the printed list: a group title, or a line of a summary list.
+struct LomReportRecord {
+    QString Title;              // group records
+    const TLOM *Line = nullptr; // line records
+};
+
+// The records of the printed list, from the design's summary lists as they
+// are: in Rire Rovir mode "Manual" and the parts added by hand; otherwise
+// every category title of the list (also for an empty list) followed by its
+// lines, "Miscellaneous" last. A line of quantity 0 is not printed.
+std::vector<LomReportRecord> LomReportRecords(const TSite &site);
+
 } // namespace vema

@@ -339,3 +339,30 @@ TEST_F(LomAddPart, AsksTheQuantity) {
 }
 
 } // namespace
+
+namespace {
+
+// The printed list's records as "[title]" or "part number".
+QStringList reportShape(const TSite &site) {
+    QStringList out;
+    for (const LomReportRecord &r : LomReportRecords(site))
+        out << (r.Line ? r.Line->PartNumber : QLatin1Char('[') + r.Title + QLatin1Char(']'));
+    return out;
+}
+
+TEST_F(LomRowsTest, ThePrintedListHasEveryTitleAndNoLineOfQuantityZero) {
+    add(site->SumAntennaMounts, line("MNT-1", "Mount", 3, "1.00"));
+    add(site->SumAntennas, line("ANT-1", "Antenna", 3, "1.00"));
+    add(site->SumFeeder, line("CBL-1", "Cable", 0, "1.00", "B", 3)); // quantity 0: not printed
+    add(site->SumAccessories, line("ACC-1", "Added", 2, "1.00"));
+    EXPECT_EQ(
+        reportShape(*site),
+        (QStringList{"[Antennas]", "ANT-1", "MNT-1", "[Coaxial Cable*]", "[Connectors]", "[Top Jumpers]",
+                     "[Bottom Jumpers]", "[Grounding Kits]", "[Installation Hardware]", "[Surge Protection]",
+                     "[Weatherproofing]", "[GPS System]", "[Tools]", "[Miscellaneous]", "ACC-1"}));
+    // Rire Rovir: one group, "Manual", with the parts added by hand.
+    site->QuikQuote = true;
+    EXPECT_EQ(reportShape(*site), (QStringList{"[Manual]", "ACC-1"}));
+}
+
+} // namespace
