@@ -10,10 +10,13 @@
 #include "planner/app/planner_windows.h"
 #include "planner/app/splash.h"
 #include "planner/app/start_dialog.h"
+#include "planner/config/forms/config_wizard.h"
+#include "planner/config/report/config_report.h"
 #include "planner/core/command_line.h"
 #include "planner/core/defaults.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
+#include "planner/core/site_file.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
@@ -29,8 +32,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -133,6 +138,41 @@ int main(int argc, char *argv[]) {
         wiz.StartPage(&wizard::PageClassOf<SamplePage>());
         save(&wiz, QStringLiteral("wizard"));
         wizard::WizardWindow = nullptr;
+    }
+    {
+        // The configuration verification page on a sample design, each tab,
+        // and the first two pages of its report as the preview shows them.
+        ReadDesignFile(main.site(), QStringLiteral(VEMA_TEST_DATA "/site/two_parts.tws"));
+        TSite *before = vema::Site;
+        vema::Site = &main.site();
+        app::registerPlannerPages();
+        wizard::TfrmWizard wiz(&main);
+        wizard::WizardWindow = &wiz;
+        const wizard::PageClass *cls = wizard::FindPageClass(wizard::PageId::Configuration);
+        wiz.AddPage(cls);
+        wiz.StartPage(cls);
+        wiz.show();
+        auto *page = test::child<config::TfrmConfigWizard>(&wiz, QStringLiteral("TfrmConfigWizard"));
+        auto *tabs = test::child<QTabWidget>(page, QStringLiteral("PageControl1"));
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            save(&wiz, QStringLiteral("config_page_%1").arg(t + 1));
+        }
+        page->SetPreview([](QWidget *, const config::TfrmConfigReport &r) {
+            const auto pages = r.Report().layout();
+            for (int i = 0; i < static_cast<int>(pages.size()) && i < 2; ++i) {
+                // Letter at 1.5 pixels a point.
+                QImage image(918, 1188, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                r.Report().paintPage(painter, pages, i, 1.5);
+                painter.end();
+                image.save(outDir + QStringLiteral("/config_report_%1.png").arg(i + 1));
+            }
+        });
+        test::child<QPushButton>(page, QStringLiteral("btnPrint"))->click();
+        wizard::WizardWindow = nullptr;
+        vema::Site = before;
     }
     {
         widgets::TImpGrid grid(4, 40);
