@@ -41,7 +41,8 @@ struct PerformanceSite {
         site->CombinerLoss = 1.5;
         site->AddPart(L1(bench::kAntenna), {}, Cat::Antenna);
         site->AddPart(L1(bench::kTopJumper), {}, Cat::TopJumper);
-        site->AddPart(L1(bench::kBottomJumper), {}, Cat::BottomJumper);
+        // JUMPER.DAT of the benchmark catalogs holds one jumper: it serves at both ends.
+        site->AddPart(L1(bench::kTopJumper), {}, Cat::BottomJumper);
         site->AddPart(L1(bench::kArrestor), {}, Cat::SurgeArrestor);
         site->AddPart(L1(bench::kTopConnector), {}, Cat::TopConnector);
         site->AddPart(L1(bench::kBottomConnector), {}, Cat::BottomConnector);
@@ -69,7 +70,8 @@ void BM_PerformanceOneRun(benchmark::State &state) {
         const config::RunFigures run = performance.Run(9);
         benchmark::DoNotOptimize(config::TPerformance::Power(run, 50, 1.5).eirpDbm);
     }
-    state.counters["complete"] = performance.Run(9).complete() ? 1 : 0;
+    // What the design lacks, if anything (the figures would then leave it out).
+    state.SetLabel(performance.Run(9).missing.join(QStringLiteral("; ")).toStdString());
 }
 BENCHMARK(BM_PerformanceOneRun)->Unit(benchmark::kMicrosecond);
 

@@ -78,7 +78,7 @@ QLabel *caption(QWidget *parent, const QString &text, bool bold = false) {
 void addRow(QGridLayout *grid, int row, QWidget *parent, const QString &text, QWidget *field,
             const QString &unit = {}) {
     auto *l = caption(parent, text);
-    l->setFixedWidth(96);
+    l->setFixedWidth(104);
     grid->addWidget(l, row, 0);
     grid->addWidget(field, row, 1);
     if (!unit.isEmpty())

@@ -191,7 +191,7 @@ void TfrmConfigReport::AddAllRuns(std::vector<RunRow> rows) {
     const double line = report::TextHeight(body, QStringLiteral("X"), 100) + 2;
     const double headingHeight = report::TextHeight(heading, QStringLiteral("X"), 100) + 8;
     // Columns as fractions of the width: run, cable, length, line loss, VSWR, return loss, EIRP.
-    static constexpr double widths[] = {0.11, 0.31, 0.13, 0.12, 0.10, 0.11, 0.12};
+    static constexpr double widths[] = {0.10, 0.30, 0.11, 0.13, 0.09, 0.13, 0.14};
     const auto paintRow = [](QPainter &p, const QRectF &r, const QStringList &cells) {
         double x = r.left();
         for (int c = 0; c < cells.size(); ++c) {
@@ -215,8 +215,8 @@ void TfrmConfigReport::AddAllRuns(std::vector<RunRow> rows) {
              p.setFont(bold);
              paintRow(p, QRectF(r.left(), y, r.width(), line),
                       {QStringLiteral("Run"), QStringLiteral("Cable"), QStringLiteral("Length*"),
-                       QStringLiteral("Line Loss (dB)"), QStringLiteral("VSWR"),
-                       QStringLiteral("Return Loss"), QStringLiteral("EIRP(dBm)")});
+                       QStringLiteral("Line Loss"), QStringLiteral("VSWR"), QStringLiteral("Return Loss"),
+                       QStringLiteral("EIRP(dBm)")});
              y += line;
              p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
              p.setFont(body);

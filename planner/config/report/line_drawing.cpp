@@ -138,7 +138,7 @@ void PaintLineDrawing(QPainter &p, const QRectF &rect, const RunFigures &run, co
     const int n = static_cast<int>(elements.size());
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const double textSize = std::clamp(rect.height() / (n * 3.0 + 4), 7.0, 11.0);
+    const double textSize = std::clamp(rect.height() / (n * 3.0 + 4), 7.0, 10.0);
     const QFont body = report::ReportFont(textSize);
     const QFont bold = report::ReportFont(textSize, true);
     const double line = QFontMetricsF(body).height();
