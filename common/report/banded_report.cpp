@@ -86,6 +86,19 @@ std::vector<BandedReport::Page> BandedReport::layout() const {
             startPage(false);
         }
         place(Placed::Summary, -1, h);
+        pageHasContent = true;
+    }
+    for (int i = 0; i < static_cast<int>(trailers.size()); ++i) {
+        const Band &band = trailers[static_cast<size_t>(i)];
+        if (!band)
+            continue;
+        const double h = band.height(w);
+        if (y + h > limit && pageHasContent) {
+            finishPage();
+            startPage(false);
+        }
+        place(Placed::Trailer, i, h);
+        pageHasContent = true;
     }
     finishPage();
     return pages;
@@ -112,6 +125,9 @@ void BandedReport::paintPage(QPainter &painter, const std::vector<Page> &pages, 
             break;
         case Placed::Summary:
             summary.paint(painter, p.rect);
+            break;
+        case Placed::Trailer:
+            trailers[static_cast<size_t>(p.record)].paint(painter, p.rect);
             break;
         case Placed::PageFooterBand:
             pageFooter.paint(painter, p.rect, page + 1, static_cast<int>(pages.size()));

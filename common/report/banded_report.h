@@ -5,10 +5,11 @@
 // Bands: a title (first page only), a page header and a page footer (every
 // page; the footer knows the page number and count), the records (group
 // headers, details, group footers; a detail may grow with its text), and a
-// summary after the last record. Layout rules: a record never splits; a group
+// summary after the last record, and trailers after the summary (sections that
+// follow the report proper, such as a drawing or an appendix). Layout rules: a record never splits; a group
 // header is never the last record of a page (it moves to the next page with
 // the record that follows it); the summary moves to a new page when it does
-// not fit below the last record.
+// not fit below the last record, and so does each trailer.
 //
 // Units are points (1/72 inch) on a page whose size and margins are given.
 #include <QMarginsF>
@@ -59,15 +60,16 @@ public:
     Band titleBand;  // first page, above the page header
     Band pageHeader; // every page
     PageFooter pageFooter;
-    Band summary; // after the last record
+    Band summary;               // after the last record
+    std::vector<Band> trailers; // after the summary, in order, each whole on one page
     std::vector<Record> records;
     std::function<double(const Record &record, double width)> recordHeight;
     std::function<void(QPainter &painter, const QRectF &rect, const Record &record)> paintRecord;
 
     // Where each band lands.
     struct Placed {
-        enum Kind { Title, PageHeader, RecordBand, Summary, PageFooterBand } kind;
-        int record = -1; // index into `records` for RecordBand
+        enum Kind { Title, PageHeader, RecordBand, Summary, Trailer, PageFooterBand } kind;
+        int record = -1; // index into `records` for RecordBand, into `trailers` for Trailer
         QRectF rect;     // in points, page coordinates
     };
     using Page = std::vector<Placed>;

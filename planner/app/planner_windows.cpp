@@ -1,5 +1,7 @@
 #include "planner/app/planner_windows.h"
 
+#include "planner/config/forms/config_wizard.h"
+#include "planner/wizard/forms/hosted_page.h"
 #include "planner/wizard/forms/page_class.h"
 
 namespace vema::app {
@@ -11,6 +13,12 @@ PlannerWindows plannerWindows() {
 
 void registerPlannerPages() {
     wizard::RegisterPlannerPages();
+    // The configuration verification: the last page of the site wizard and the
+    // page behind "View Configuration Information".
+    wizard::RegisterPageClass(
+        wizard::PageId::Configuration,
+        &wizard::HostedPageClass(QStringLiteral("TfrmConfigWizard"),
+                                 [](QWidget *parent) { return new config::TfrmConfigWizard(parent); }));
 }
 
 } // namespace vema::app

@@ -10,6 +10,9 @@
 #include "planner/app/planner_windows.h"
 #include "planner/app/splash.h"
 #include "planner/app/start_dialog.h"
+#include "planner/config/forms/config_wizard.h"
+#include "planner/config/report/config_report.h"
+#include "planner/core/codes.h"
 #include "planner/core/command_line.h"
 #include "planner/core/defaults.h"
 #include "planner/core/program_state.h"
@@ -29,8 +32,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -133,6 +138,77 @@ int main(int argc, char *argv[]) {
         wiz.StartPage(&wizard::PageClassOf<SamplePage>());
         save(&wiz, QStringLiteral("wizard"));
         wizard::WizardWindow = nullptr;
+    }
+    {
+        // The configuration verification page on a sample design, each tab,
+        // and the first two pages of its report as the preview shows them.
+        // Two runs in metres on the shipped catalogs: antenna, both jumpers,
+        // the runs' connectors and an arrestor.
+        const QString shipped = QStringLiteral(VEMA_SHIPPED_DATA);
+        SiteEnvironment env;
+        env.folders = {shipped + QStringLiteral("/app/"), user.path() + QStringLiteral("/"),
+                       shipped + QStringLiteral("/common")};
+        env.shippedIni = shipped + QStringLiteral("/app/VEMA.INI");
+        env.userIni = user.path() + QStringLiteral("/VEMA.INI");
+        env.tempFolder = user.path() + QStringLiteral("/Temp/");
+        env.versionText = QStringLiteral("1.0");
+        TSite sample(nullptr, false, env);
+        sample.ResetToDefaults(0);
+        sample.Units = Units::Metres;
+        sample.JumperUsed = JumperUse::TopAndBottom;
+        sample.LowFrequency = QStringLiteral("824");
+        sample.HighFrequency = QStringLiteral("896");
+        sample.RadioOutput = 20;
+        sample.CombinerLoss = 3;
+        sample.RadioConnector = QStringLiteral("NF");
+        sample.Part(sample.AddPart(QStringLiteral("PVW15-65N"), QString(), 1)).Quantity = 2;
+        for (double vertical : {40.0, 65.0}) {
+            TPart &p = sample.Part(sample.AddPart(QStringLiteral("CXL4-50"), QString(), 3));
+            p.VerticalLength = vertical;
+            p.HorizontalLength = 6;
+            p.Quantity = static_cast<int>(vertical + 6);
+            p.CableSize = 0.5;
+            sample.Part(sample.AddPart(QStringLiteral("C4-NF"), QString(), 41)).Quantity = 1;
+            sample.Part(sample.AddPart(QStringLiteral("C4-NM"), QString(), 42)).Quantity = 1;
+        }
+        sample.Part(sample.AddPart(QStringLiteral("TJN-A-2M5"), QString(), 71)).VerticalLength = 2.5;
+        sample.Part(sample.AddPart(QStringLiteral("BJN-A-"), QString(), 72)).VerticalLength = 3;
+        sample.Part(sample.AddPart(QStringLiteral("LPG-NFF"), QString(), 8)).Quantity = 1;
+        for (double vertical : {40.0, 65.0}) {
+            sample.Runs << QStringLiteral("CXL4-50|%1|6|1/2 in feeder").arg(vertical);
+            sample.TopConnectorRuns << QStringLiteral("Top connector|C4-NF");
+            sample.BottomConnectorRuns << QStringLiteral("Bottom connector|C4-NM");
+        }
+        TSite *before = vema::Site;
+        vema::Site = &sample;
+        app::registerPlannerPages();
+        wizard::TfrmWizard wiz(&main);
+        wizard::WizardWindow = &wiz;
+        const wizard::PageClass *cls = wizard::FindPageClass(wizard::PageId::Configuration);
+        wiz.AddPage(cls);
+        wiz.StartPage(cls);
+        wiz.show();
+        auto *page = test::child<config::TfrmConfigWizard>(&wiz, QStringLiteral("TfrmConfigWizard"));
+        auto *tabs = test::child<QTabWidget>(page, QStringLiteral("PageControl1"));
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            save(&wiz, QStringLiteral("config_page_%1").arg(t + 1));
+        }
+        page->SetPreview([](QWidget *, const config::TfrmConfigReport &r) {
+            const auto pages = r.Report().layout();
+            for (int i = 0; i < static_cast<int>(pages.size()) && i < 2; ++i) {
+                // Letter at 1.5 pixels a point.
+                QImage image(918, 1188, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                r.Report().paintPage(painter, pages, i, 1.5);
+                painter.end();
+                image.save(outDir + QStringLiteral("/config_report_%1.png").arg(i + 1));
+            }
+        });
+        test::child<QPushButton>(page, QStringLiteral("btnPrint"))->click();
+        wizard::WizardWindow = nullptr;
+        vema::Site = before;
     }
     {
         widgets::TImpGrid grid(4, 40);

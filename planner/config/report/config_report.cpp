@@ -1,6 +1,9 @@
 #include "planner/config/report/config_report.h"
 
+#include "planner/config/report/line_drawing.h"
+
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace vema::config {
@@ -158,6 +161,72 @@ TfrmConfigReport::TfrmConfigReport(QStringList detailLines, QStringList summaryV
         y += 4;
         p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
     };
+}
+
+void TfrmConfigReport::AddLineDrawing(const RunFigures &run, const PowerFigures &power) {
+    drawnRun_ = run;
+    drawnPower_ = power;
+    const QFont heading = report::ReportFont(10, true);
+    const double headingHeight = report::TextHeight(heading, QStringLiteral("X"), 100) + 8;
+    // The drawing takes most of a page: 20 points for each of up to eight
+    // elements would cramp the labels, 50 keeps two lines of text beside each.
+    constexpr double DrawingHeight = 420;
+    report_.trailers.push_back({[=](double) { return 12 + headingHeight + DrawingHeight; },
+                                [=, this](QPainter &p, const QRectF &r) {
+                                    p.setFont(heading);
+                                    p.drawText(QRectF(r.left(), r.top() + 12, r.width(), headingHeight),
+                                               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Line Drawing"));
+                                    PaintLineDrawing(p,
+                                                     QRectF(r.left() + 8, r.top() + 12 + headingHeight,
+                                                            r.width() - 16, DrawingHeight),
+                                                     drawnRun_, drawnPower_);
+                                }});
+}
+
+void TfrmConfigReport::AddAllRuns(std::vector<RunRow> rows) {
+    allRuns_ = std::move(rows);
+    const QFont body = report::ReportFont(9);
+    const QFont bold = report::ReportFont(9, true);
+    const QFont heading = report::ReportFont(10, true);
+    const double line = report::TextHeight(body, QStringLiteral("X"), 100) + 2;
+    const double headingHeight = report::TextHeight(heading, QStringLiteral("X"), 100) + 8;
+    // Columns as fractions of the width: run, cable, length, line loss, VSWR, return loss, EIRP.
+    static constexpr double widths[] = {0.10, 0.30, 0.11, 0.13, 0.09, 0.13, 0.14};
+    const auto paintRow = [](QPainter &p, const QRectF &r, const QStringList &cells) {
+        double x = r.left();
+        for (int c = 0; c < cells.size(); ++c) {
+            const double w = widths[c] * r.width();
+            const QRectF cell(x, r.top(), w - 4, r.height());
+            const QString text = QFontMetricsF(p.font()).elidedText(cells[c], Qt::ElideRight, cell.width());
+            p.drawText(cell, (c < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);
+            x += w;
+        }
+    };
+    report_.trailers.push_back(
+        {[=, this](double) {
+             return 12 + headingHeight + line * (1 + static_cast<double>(allRuns_.size())) + 4;
+         },
+         [=, this](QPainter &p, const QRectF &r) {
+             double y = r.top() + 12;
+             p.setFont(heading);
+             p.drawText(QRectF(r.left(), y, r.width(), headingHeight), Qt::AlignLeft | Qt::AlignTop,
+                        QStringLiteral("All Runs"));
+             y += headingHeight;
+             p.setFont(bold);
+             paintRow(p, QRectF(r.left(), y, r.width(), line),
+                      {QStringLiteral("Run"), QStringLiteral("Cable"), QStringLiteral("Length*"),
+                       QStringLiteral("Line Loss"), QStringLiteral("VSWR"), QStringLiteral("Return Loss"),
+                       QStringLiteral("EIRP(dBm)")});
+             y += line;
+             p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+             p.setFont(body);
+             for (const RunRow &row : allRuns_) {
+                 paintRow(
+                     p, QRectF(r.left(), y, r.width(), line),
+                     {row.run, row.cable, row.length, row.lineLoss, row.vswr, row.returnLoss, row.eirpDbm});
+                 y += line;
+             }
+         }});
 }
 
 } // namespace vema::config

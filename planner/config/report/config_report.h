@@ -4,8 +4,11 @@
 // a page header with the title, the antenna and its gain and the column
 // titles; a group heading for each entry that starts with "["; a detail line
 // for every other entry (its description wraps); a page footer naming the
-// length unit and the page; the totals at the end.
+// length unit and the page; the totals at the end. Optional sections follow
+// the totals: the drawing of the run's line and the table of every run.
 #include "common/report/banded_report.h"
+#include "planner/config/config_page.h"
+#include "planner/config/performance.h"
 
 #include <QStringList>
 
@@ -16,6 +19,12 @@ public:
     TfrmConfigReport(QStringList detailLines, QStringList summaryValues, bool metric);
 
     const report::BandedReport &Report() const { return report_; }
+    const QStringList &DetailLines() const { return detail_; }
+    const QStringList &SummaryValues() const { return summary_; }
+    // Adds the drawing of the run's line after the totals.
+    void AddLineDrawing(const RunFigures &run, const PowerFigures &power);
+    // Adds the table of every run of the design after the totals.
+    void AddAllRuns(std::vector<RunRow> rows);
     // The heading of a detail entry, or nothing: only an entry that starts
     // with "[" is a heading ("[ ]" gives a single blank).
     static std::optional<QString> GroupTitle(const QString &entry);
@@ -24,6 +33,9 @@ private:
     QStringList detail_;
     QStringList summary_;
     bool metric_;
+    RunFigures drawnRun_;
+    PowerFigures drawnPower_;
+    std::vector<RunRow> allRuns_;
     report::BandedReport report_;
 };
 
