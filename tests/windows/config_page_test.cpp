@@ -14,7 +14,7 @@
 #include "planner/wizard/forms/wizard_frame.h"
 #include "planner/wizard/forms/wizard_page.h"
 #include "tests/support/design_builder.h"
-#include "tests/windows/window_test_env.h"
+#include "tests/support/qt_test_env.h"
 
 #include <QComboBox>
 #include <QLabel>
