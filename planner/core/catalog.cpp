@@ -301,59 +301,38 @@ void readOneCatalog(const QString &fileName, int keyColumn, const QString &filte
     if (!read)
         return;
     const QByteArray &bytes = *read;
-    const char *p = bytes.constData();
-    const qsizetype n = bytes.size();
     const bool master = isMasterCatalog(fileName);
     qsizetype skip = (master ? 2 : 0) + (skipHeader ? 1 : 0);
     const QByteArray filter = filterValue.toLatin1();
     const bool filtered = !filterValue.isEmpty();
-    std::vector<int> bars;
-    bars.reserve(64);
-
     // One pass over the bytes finds both the line ends and the "|" of each line.
-    qsizetype start = 0;
-    while (start < n) {
-        bars.clear();
-        qsizetype i = start;
-        for (; i < n; ++i) {
-            const char c = p[i];
-            if (c == '\n')
-                break;
-            if (c == '|')
-                bars.push_back(static_cast<int>(i - start));
-        }
-        qsizetype end = i;
-        if (end > start && p[end - 1] == '\r')
-            --end;
-        const char *line = p + start;
-        const int length = static_cast<int>(end - start);
-        start = i + 1;
+    ForEachCatalogLine(bytes, [&](const char *line, int length, const std::vector<int> &bars) {
         if (skip > 0) {
             --skip;
-            continue;
+            return;
         }
         if (length == 0)
-            continue;
+            return;
 
         // Column 0 and the key column.
         const int col0End = bars.empty() ? length : bars.front();
         if (master && col0End > 0 && ignoredMarker(line[0]))
-            continue;
+            return;
         if (std::memchr(line, '[', static_cast<size_t>(col0End)))
-            continue;
+            return;
         if (keyColumn < 0 || keyColumn > static_cast<int>(bars.size()))
-            continue; // no such column: an empty key
+            return; // no such column: an empty key
         const int keyStart = keyColumn == 0 ? 0 : bars[static_cast<size_t>(keyColumn) - 1] + 1;
         const int keyEnd =
             keyColumn < static_cast<int>(bars.size()) ? bars[static_cast<size_t>(keyColumn)] : length;
         const int keyLength = keyEnd - keyStart;
         if (keyLength == 0)
-            continue;
+            return;
         if (filtered && (keyLength != filter.size() || std::memcmp(line + keyStart, filter.constData(),
                                                                    static_cast<size_t>(keyLength)) != 0))
-            continue;
+            return;
         lines.appendSplit(QString::fromLatin1(line, length), bars);
-    }
+    });
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 // separated by "|" and counted from 0. They are read once and kept in memory as
 // the lines read; each line is split once when it is read, so lookups do not
 // split again.
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vema {
@@ -80,6 +82,29 @@ private:
 };
 
 // --- Splitting --------------------------------------------------------------
+
+// Splits catalog bytes (Latin-1, CRLF or LF) into lines in one pass and calls
+// f(line, length, bars) for each, `bars` holding the positions of the line's
+// "|" (a line end is not part of the line).
+template <class F> void ForEachCatalogLine(const QByteArray &bytes, F &&f) {
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    std::vector<int> bars;
+    bars.reserve(64);
+    qsizetype start = 0;
+    while (start < n) {
+        bars.clear();
+        qsizetype i = start;
+        for (; i < n && p[i] != '\n'; ++i)
+            if (p[i] == '|')
+                bars.push_back(static_cast<int>(i - start));
+        qsizetype end = i;
+        if (end > start && p[end - 1] == '\r')
+            --end;
+        f(p + start, static_cast<int>(end - start), std::as_const(bars));
+        start = i + 1;
+    }
+}
 
 // The pieces of `text` between occurrences of `delimiter` (which may be longer
 // than one character). Empty pieces stay: "a||b|" gives four fields.

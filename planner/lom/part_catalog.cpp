@@ -99,30 +99,14 @@ void PartCatalog::parse(const QByteArray &bytes) {
         open.clear();
     };
 
-    const char *p = bytes.constData();
-    const qsizetype n = bytes.size();
-    std::vector<int> bars;
     int skip = kHeaderLines;
-    qsizetype start = 0;
-    while (start < n) {
-        bars.clear();
-        qsizetype i = start;
-        for (; i < n && p[i] != '\n'; ++i) {
-            if (p[i] == '|')
-                bars.push_back(static_cast<int>(i - start));
-        }
-        qsizetype end = i;
-        if (end > start && p[end - 1] == '\r')
-            --end;
-        const char *line = p + start;
-        const int length = static_cast<int>(end - start);
-        start = i + 1;
+    ForEachCatalogLine(bytes, [&](const char *line, int length, const std::vector<int> &bars) {
         if (skip > 0) {
             --skip;
-            continue;
+            return;
         }
         if (length == 0 || isCommentStart(line[0]))
-            continue;
+            return;
 
         if (const int level = markerLevel(line[0])) {
             if (level == 1)
@@ -140,23 +124,23 @@ void PartCatalog::parse(const QByteArray &bytes) {
             sections_.push_back(std::move(s));
             chain.push_back(index);
             open.push_back(index);
-            continue;
+            return;
         }
 
         // A part needs column 0 without "[" and a category.
         const int col0End = bars.empty() ? length : bars.front();
         if (std::memchr(line, '[', static_cast<size_t>(col0End)))
-            continue;
+            return;
         if (static_cast<int>(bars.size()) < LomCol::Category)
-            continue;
+            return;
         const int categoryStart = bars[static_cast<size_t>(LomCol::Category) - 1] + 1;
         const int categoryEnd = static_cast<int>(bars.size()) > LomCol::Category
                                     ? bars[static_cast<size_t>(LomCol::Category)]
                                     : length;
         if (categoryEnd == categoryStart)
-            continue;
+            return;
         parts_.appendSplit(QString::fromLatin1(line, length), bars);
-    }
+    });
     closeOpen();
     sections_[RootSection].partCount = parts_.size();
     selected_ = RootSection;
