@@ -132,6 +132,34 @@ PricedDesign::PricedDesign() = default;
 PricedDesign::PricedDesign(PricedDesign &&) noexcept = default;
 PricedDesign::~PricedDesign() = default;
 
+ListCommand ParseListCommand(const QStringList &args, const QString &command) {
+    ListCommand c;
+    QStringList files;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--discount-file")) {
+            if (i + 1 >= args.size())
+                throw UsageError(QStringLiteral("--discount-file needs a file"));
+            c.discountFile = args[++i];
+        } else if (a.startsWith(QLatin1String("--discount-file="))) {
+            c.discountFile = a.mid(16);
+        } else if (a == QLatin1String("--customer-numbers")) {
+            c.customerNumbers = true;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            throw UsageError(QStringLiteral("unknown option %1").arg(a));
+        } else {
+            files << a;
+        }
+    }
+    if (files.size() != 2)
+        throw UsageError(QStringLiteral("%1 takes a design file and an output file").arg(command));
+    c.design = files[0];
+    c.output = files[1];
+    if (sameFile(c.design, c.output))
+        throw UsageError(QStringLiteral("the output file \"%1\" is the design file").arg(c.output));
+    return c;
+}
+
 PricedDesign OpenPricedDesign(const QString &design, QString discountFile, const SiteEnvironment &env) {
     requirePartCatalog(env);
     PricedDesign p;
@@ -169,49 +197,22 @@ int show(const QStringList &args, QTextStream &out, const SiteEnvironment &env) 
 }
 
 int exportList(const QStringList &args, const SiteEnvironment &env) {
-    QStringList files;
-    QString discountFile;
-    bool customerNumbers = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QLatin1String("--discount-file")) {
-            if (i + 1 >= args.size())
-                throw UsageError(QStringLiteral("--discount-file needs a file"));
-            discountFile = args[++i];
-        } else if (a.startsWith(QLatin1String("--discount-file="))) {
-            discountFile = a.mid(16);
-        } else if (a == QLatin1String("--customer-numbers")) {
-            customerNumbers = true;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            throw UsageError(QStringLiteral("unknown option %1").arg(a));
-        } else {
-            files << a;
-        }
-    }
-    if (files.size() != 2)
-        throw UsageError(QStringLiteral("export takes a design file and an output file"));
-    const QString design = files[0];
-    const QString output = files[1];
-    if (sameFile(design, output))
-        throw UsageError(QStringLiteral("the output file \"%1\" is the design file").arg(output));
-
-    const PricedDesign priced = OpenPricedDesign(design, discountFile, env);
-    TSite &site = *priced.site;
-
+    const ListCommand c = ParseListCommand(args, QStringLiteral("export"));
+    const PricedDesign priced = OpenPricedDesign(c.design, c.discountFile, env);
     LomRows rows;
-    rows.ShowForSite(site);
-    rows.SetMakerNumbers(!customerNumbers);
+    rows.ShowForSite(*priced.site);
+    rows.SetMakerNumbers(!c.customerNumbers);
 
-    const QString lower = output.toLower();
+    const QString lower = c.output.toLower();
     QByteArray text;
-    if (IsCommaTextFileName(output))
+    if (IsCommaTextFileName(c.output))
         text = LomCommaText(rows);
     else if (lower.endsWith(QLatin1String(".lom")))
         text = LomHandOffText(rows, QDate::currentDate());
     else
         text = LomSpreadsheetText(rows);
 
-    platform::WriteFileAtomically(output, text);
+    platform::WriteFileAtomically(c.output, text);
     return CliOk;
 }
 

@@ -61,4 +61,13 @@ struct PricedDesign {
 };
 PricedDesign OpenPricedDesign(const QString &design, QString discountFile, const SiteEnvironment &env);
 
+// The arguments of a command that writes a design's list:
+// DESIGN OUTPUT [--discount-file FILE.dsc] [--customer-numbers]. A mistake
+// raises UsageError naming `command`.
+struct ListCommand {
+    QString design, output, discountFile;
+    bool customerNumbers = false;
+};
+ListCommand ParseListCommand(const QStringList &args, const QString &command);
+
 } // namespace vema

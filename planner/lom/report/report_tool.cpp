@@ -7,7 +7,6 @@
 #include "planner/lom/report/lom_report.h"
 
 #include <QDate>
-#include <QFileInfo>
 
 namespace vema::lom {
 
@@ -18,33 +17,13 @@ QString ReportUsage() {
 }
 
 int RunReport(const QStringList &arguments, QTextStream &, QTextStream &, const SiteEnvironment &env) {
-    QStringList files;
-    QString discountFile;
-    bool customerNumbers = false;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments.at(i);
-        if (a == QLatin1String("--discount-file")) {
-            if (i + 1 >= arguments.size())
-                throw UsageError(QStringLiteral("--discount-file needs a file"));
-            discountFile = arguments.at(++i);
-        } else if (a == QLatin1String("--customer-numbers")) {
-            customerNumbers = true;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            throw UsageError(QStringLiteral("unknown option %1").arg(a));
-        } else {
-            files << a;
-        }
-    }
-    if (files.size() != 2)
-        throw UsageError(QStringLiteral("report takes a design file and an output file"));
-    if (QFileInfo(files[0]).absoluteFilePath() == QFileInfo(files[1]).absoluteFilePath())
-        throw UsageError(QStringLiteral("the output file \"%1\" is the design file").arg(files[1]));
-    const PricedDesign priced = OpenPricedDesign(files[0], discountFile, env);
+    const ListCommand c = ParseListCommand(arguments, QStringLiteral("report"));
+    const PricedDesign priced = OpenPricedDesign(c.design, c.discountFile, env);
     LomRows rows;
     rows.ShowForSite(*priced.site);
-    TfrmLOMRpt(*priced.site, !customerNumbers, rows.NoteText(), QDate::currentDate())
+    TfrmLOMRpt(*priced.site, !c.customerNumbers, rows.NoteText(), QDate::currentDate())
         .Report()
-        .writePdf(files[1]);
+        .writePdf(c.output);
     return 0;
 }
 
