@@ -576,12 +576,9 @@ DesignSessionHooks TfrmMain::sessionHooks() {
 bool TfrmMain::runFullWizard() {
     auto wizard = std::make_unique<wizard::TfrmWizard>(this);
     const CurrentWizard current(wizard.get());
-    for (PageId id :
-         {PageId::SiteFrequency, PageId::Antenna, PageId::SiteLocation, PageId::Jumpers, PageId::TopJumper,
-          PageId::BottomJumper, PageId::MainFeeder, PageId::Hardware, PageId::Gps, PageId::Configuration})
+    for (PageId id : wizard::NewDesignPages(site_->Defaults().NewSettings.value(QStringLiteral("Congrat")) ==
+                                            QLatin1String("Y")))
         wizard->AddPage(wizard::FindPageClass(id));
-    if (site_->Defaults().NewSettings.value(QStringLiteral("Congrat")) == QLatin1String("Y"))
-        wizard->AddPage(wizard::FindPageClass(PageId::Congratulations));
     wizard->StartPage(wizard::FindPageClass(PageId::SiteFrequency));
     return wizard->exec() == wizard::mrOk;
 }

@@ -3,6 +3,7 @@
 #include "planner/config/forms/config_wizard.h"
 #include "planner/wizard/forms/hosted_page.h"
 #include "planner/wizard/forms/page_class.h"
+#include "planner/wizard/page_rules.h"
 
 namespace vema::app {
 
@@ -13,6 +14,7 @@ PlannerWindows plannerWindows() {
 
 void registerPlannerPages() {
     wizard::RegisterPlannerPages();
+    wizard::RegisterPlannerPageRules();
     // The configuration verification: the last page of the site wizard and the
     // page behind "View Configuration Information".
     wizard::RegisterPageClass(

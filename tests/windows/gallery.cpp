@@ -2,6 +2,7 @@
 // it, to look at the windows without clicking through the program:
 //   window_gallery <output folder>
 // (run it under Xvfb: xvfb-run -a bin/window_gallery /tmp/gallery)
+#include "tests/windows/gallery.h"
 #include "common/platform/folders.h"
 #include "common/platform/registry.h"
 #include "planner/app/about_box.h"
@@ -41,18 +42,21 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <map>
+
 using namespace vema;
 
 namespace {
 
 QString outDir;
 
+std::map<std::string, std::function<void()>> &sections() {
+    static std::map<std::string, std::function<void()>> s;
+    return s;
+}
+
 void save(QWidget *w, const QString &name) {
-    w->show();
-    w->raise();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    w->grab().save(outDir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    gallery::save(w, name);
 }
 
 class SamplePage : public wizard::TfrmCorvaneWizardForm {
@@ -71,6 +75,26 @@ public:
 };
 
 } // namespace
+
+namespace gallery {
+
+void save(QWidget *w, const QString &name) {
+    w->show();
+    w->raise();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    w->grab().save(outDir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QString outputFolder() {
+    return outDir;
+}
+
+GallerySection::GallerySection(const char *name, std::function<void()> shoot) {
+    sections()[name] = std::move(shoot);
+}
+
+} // namespace gallery
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -227,6 +251,8 @@ int main(int argc, char *argv[]) {
         grid.scrollToBottom();
         save(&grid, QStringLiteral("grid_scrolled"));
     }
+    for (const auto &[name, shoot] : sections())
+        shoot();
     vema::UserSettings = nullptr;
     vema::DiscountTable = nullptr;
     return 0;

@@ -7,6 +7,8 @@
 // class becomes available to them once it is registered under its id
 // (RegisterPageClass, usually from the Register... function of the page's
 // subsystem that the program calls at start-up).
+#include "planner/wizard/page_list.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -26,31 +28,6 @@ template <class T> const PageClass &PageClassOf() {
                                [](QWidget *parent) -> TfrmCorvaneWizardForm * { return new T(parent); }};
     return cls;
 }
-
-// Every page the drivers of the main window start or list.
-enum class PageId {
-    // Site design, in the order of a new design.
-    SiteFrequency,
-    Antenna,
-    SiteLocation,
-    Jumpers, // transmission-line configuration
-    TopJumper,
-    BottomJumper,
-    MainFeeder,
-    Hardware,
-    LegMount,
-    Gps,
-    Configuration,
-    Congratulations,
-    // Repeater site designer.
-    RepeaterFrequency,
-    RepeaterBase,
-    RepeaterRepeater,
-    RepeaterAccessories,
-    RepeaterProcess,
-    RepeaterSystem,
-    RepeaterFinish,
-};
 
 // Registers (or, with nullptr, withdraws) the class of a page.
 void RegisterPageClass(PageId id, const PageClass *cls);

@@ -8,6 +8,7 @@
 #include "planner/widgets/imp_grid.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
+#include "planner/wizard/page_rules.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -253,6 +254,56 @@ void TfrmCorvaneWizardForm::NextInOrder(const std::function<bool()> &check,
         }
     }
     TfrmCorvaneWizardForm::btnNextClick();
+}
+
+void TfrmCorvaneWizardForm::NextByRules(PageRules &rules) {
+    NextInOrder(
+        [&] {
+            const std::optional<PageMessage> refused = rules.Check();
+            if (refused)
+                platform::prompt().message(refused->kind, refused->text);
+            return !refused;
+        },
+        [&] { rules.Write(); });
+}
+
+namespace {
+
+// The wizard window's list seen through PageList.
+class FramePageList : public PageList {
+public:
+    FramePageList(TfrmCorvaneWizardForm &page, QPushButton *&btnNext) : page_(page), btnNext_(btnNext) {}
+
+    void Add(PageId page) override {
+        if (const PageClass *cls = FindPageClass(page); cls && WizardWindow)
+            WizardWindow->AddPage(cls, btnNext_, page_.ScreenIndex());
+    }
+    void Remove(PageId page) override {
+        if (const PageClass *cls = FindPageClass(page); cls && WizardWindow)
+            WizardWindow->RemovePage(cls, btnNext_, page_.ScreenIndex());
+    }
+    void Insert(PageId page, int position) override {
+        if (const PageClass *cls = FindPageClass(page); cls && WizardWindow)
+            WizardWindow->InsertPage(cls, position, btnNext_, page_.ScreenIndex());
+    }
+    int IndexOf(PageId page) const override {
+        const PageClass *cls = FindPageClass(page);
+        return cls && WizardWindow ? WizardWindow->IndexOfPage(cls) : -1;
+    }
+    int Count() const override { return WizardWindow ? WizardWindow->PageCount() : 0; }
+    int CurrentIndex() const override { return page_.ScreenIndex(); }
+
+private:
+    TfrmCorvaneWizardForm &page_;
+    QPushButton *&btnNext_;
+};
+
+} // namespace
+
+PageList &TfrmCorvaneWizardForm::Pages() {
+    if (!pages_)
+        pages_ = std::make_unique<FramePageList>(*this, btnNext_);
+    return *pages_;
 }
 
 void TfrmCorvaneWizardForm::btnBackClick() {

@@ -23,10 +23,13 @@
 // the selection changes; choosing a combo-box item or setting its text from
 // code does not run its change step. Connect page logic with OnRadioClick and
 // OnComboChange (below) to get this.
+#include "planner/wizard/page_list.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -36,6 +39,7 @@ class QRadioButton;
 namespace vema::wizard {
 
 struct PageClass;
+class PageRules;
 class TfrmCorvaneWizardForm;
 
 class TfrmBytewrightForm : public QWidget {
@@ -109,6 +113,14 @@ public:
     // there puts the design and the page list back as they were before (and
     // is shown). Finally the base Next.
     void NextInOrder(const std::function<bool()> &check, const std::function<void()> &write);
+    // Next through a page's rules: Check (its message shown, the user stays)
+    // then Write, in NextInOrder.
+    void NextByRules(PageRules &rules);
+
+    // The wizard's page list as the page's rules edit it: this page's Next
+    // button and ScreenIndex go with every edit. Pages whose class is not
+    // registered are left out.
+    PageList &Pages();
 
     // --- Control events raised from code --------------------------------------------
     // `step` runs when the radio button becomes checked, by the user or by code.
@@ -127,6 +139,9 @@ protected:
     void Run(const std::function<void()> &handler);
 
     QLabel *pnlHint_ = nullptr; // status line, named "pnlHint"
+
+private:
+    std::unique_ptr<PageList> pages_;
 };
 
 } // namespace vema::wizard

@@ -1,0 +1,51 @@
+#include "planner/wizard/page_rules.h"
+
+#include "planner/core/site.h"
+
+#include <map>
+
+namespace vema::wizard {
+
+namespace {
+std::map<PageId, PageRulesMaker> &makers() {
+    static std::map<PageId, PageRulesMaker> m;
+    return m;
+}
+} // namespace
+
+std::optional<PageMessage> PageRules::Answer(const QString &key, const QString &) {
+    return UnknownKey(key);
+}
+
+bool PageRules::NewDesign() const {
+    return site_.FileState == FileState::Insert;
+}
+
+PageMessage PageRules::UnknownKey(const QString &key) {
+    return {QStringLiteral("This page has no choice \"%1\".").arg(key), platform::MsgKind::Error, key};
+}
+
+PageMessage PageRules::NotOffered(const QString &key, const QString &value) {
+    return {QStringLiteral("\"%1\" is not offered for \"%2\".").arg(value, key), platform::MsgKind::Error,
+            key};
+}
+
+void RegisterPageRules(PageId page, PageRulesMaker maker) {
+    if (maker)
+        makers()[page] = std::move(maker);
+    else
+        makers().erase(page);
+}
+
+std::unique_ptr<PageRules> MakePageRules(PageId page, TSite &site, PageList &pages) {
+    const auto it = makers().find(page);
+    return it == makers().end() ? nullptr : it->second(site, pages);
+}
+
+void RegisterPlannerPageRules() {
+    // Each page of this folder adds its line here, e.g.
+    // RegisterPageRules(PageId::Antenna, [](TSite &s, PageList &p) { return std::make_unique<AntennaPage>(s,
+    // p); });
+}
+
+} // namespace vema::wizard
