@@ -1,6 +1,9 @@
 #include "planner/wizard/page_rules.h"
 
 #include "planner/core/site.h"
+// Site and frequency page, site location page
+#include "planner/wizard/site_freq_page.h"
+#include "planner/wizard/site_location_page.h"
 
 #include <map>
 
@@ -46,6 +49,12 @@ void RegisterPlannerPageRules() {
     // Each page of this folder adds its line here, e.g.
     // RegisterPageRules(PageId::Antenna, [](TSite &s, PageList &p) { return std::make_unique<AntennaPage>(s,
     // p); });
+
+    // Site and frequency page, site location page
+    RegisterPageRules(PageId::SiteFrequency,
+                      [](TSite &s, PageList &p) { return std::make_unique<SiteFreqPage>(s, p); });
+    RegisterPageRules(PageId::SiteLocation,
+                      [](TSite &s, PageList &p) { return std::make_unique<SiteLocationPage>(s, p); });
 }
 
 } // namespace vema::wizard

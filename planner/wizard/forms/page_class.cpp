@@ -1,5 +1,9 @@
 #include "planner/wizard/forms/page_class.h"
 
+// Site and frequency page, site location page
+#include "planner/wizard/forms/site_freq_wizard.h"
+#include "planner/wizard/forms/site_location_wizard.h"
+
 #include <map>
 
 namespace vema::wizard {
@@ -26,6 +30,10 @@ const PageClass *FindPageClass(PageId id) {
 void RegisterPlannerPages() {
     // Each site design page of this folder adds its line here, e.g.
     // RegisterPageClass(PageId::Antenna, &PageClassOf<TfrmAntennaWizard>());
+
+    // Site and frequency page, site location page
+    RegisterPageClass(PageId::SiteFrequency, &PageClassOf<TfrmSiteFreqWizard>());
+    RegisterPageClass(PageId::SiteLocation, &PageClassOf<TfrmSiteLocationWizard>());
 }
 
 } // namespace vema::wizard
