@@ -113,7 +113,8 @@ int main(int argc, char *argv[]) {
     table.LoadFromFile(StartupDiscountFile());
     vema::UserSettings = &settings;
     vema::DiscountTable = &table;
-    wizard::RegisterPageClass(wizard::PageId::SiteFrequency, &wizard::PageClassOf<SamplePage>());
+    // Site and frequency page: the real design pages, so that "New" is on.
+    app::registerPlannerPages();
 
     {
         app::TfrmSplash splash;

@@ -32,12 +32,17 @@ TfrmCustomFreq::TfrmCustomFreq(const std::vector<CustomBandRow> &rows, QWidget *
     grdCustomFreq_->SetFixedRows(HeaderRows);
     grdCustomFreq_->SetHeaderCol({QStringLiteral("Description"), QStringLiteral("Lower Frequency"),
                                   QStringLiteral("Upper Frequency")});
-    grdCustomFreq_->SetColWidth({QStringLiteral("221"), QStringLiteral("90"), QStringLiteral("87")});
+    // The frequency columns are as wide as their titles.
+    grdCustomFreq_->SetColWidth({QStringLiteral("193"), QStringLiteral("104"), QStringLiteral("104")});
+    // The titles first: filling the cells comes after.
+    grdCustomFreq_->Loaded();
     grdCustomFreq_->SetReadOnly(false);
     grdCustomFreq_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdCustomFreq_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Editing is always on: the cell the cursor moves to opens for typing.
-    grdCustomFreq_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    grdCustomFreq_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+                                    QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                                    QAbstractItemView::AnyKeyPressed);
     grdCustomFreq_->setTabKeyNavigation(true);
     grdCustomFreq_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int r = 0; r < MaxCustomBands && r < static_cast<int>(rows.size()); ++r) {
@@ -50,7 +55,6 @@ TfrmCustomFreq::TfrmCustomFreq(const std::vector<CustomBandRow> &rows, QWidget *
         for (int c = 0; c < 3; ++c)
             if (grdCustomFreq_->Cells(c, r).isEmpty())
                 grdCustomFreq_->SetCells(c, r, QString());
-    grdCustomFreq_->Loaded();
     grdCustomFreq_->setMinimumHeight(grdCustomFreq_->RowHeights(0) * (HeaderRows + MaxCustomBands) + 4);
 
     btnOK_ = new QPushButton(QStringLiteral("&OK"), this);

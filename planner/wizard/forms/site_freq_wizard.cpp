@@ -64,14 +64,14 @@ TfrmSiteFreqWizard::TfrmSiteFreqWizard(QWidget *parent) : TfrmCorvaneWizardForm(
     body_ = new QWidget(this);
     auto *columns = new QHBoxLayout(body_);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(8);
+    columns->setSpacing(6);
 
     // Site Information: labels right-aligned before the edits.
     grpSite_ = new QGroupBox(QStringLiteral("Site Information"), body_);
     grpSite_->setObjectName(QStringLiteral("grpSiteInformation"));
     auto *form = new QFormLayout(grpSite_);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setContentsMargins(6, 8, 6, 6);
+    form->setContentsMargins(4, 8, 4, 6);
     form->setVerticalSpacing(7);
     form->setHorizontalSpacing(6);
     for (int i = 0; i < SiteFreqPage::ParticularCount; ++i) {
@@ -89,7 +89,7 @@ TfrmSiteFreqWizard::TfrmSiteFreqWizard(QWidget *parent) : TfrmCorvaneWizardForm(
             field = e;
         }
         field->setObjectName(QLatin1String(kEdits[i].name));
-        field->setFixedWidth(150);
+        field->setFixedWidth(120);
         form->addRow(QLatin1String(kEdits[i].label), field);
     }
     columns->addWidget(grpSite_, 0, Qt::AlignTop);
@@ -163,7 +163,7 @@ void TfrmSiteFreqWizard::SetDialogRunner(DialogRunner runner) {
 
 void TfrmSiteFreqWizard::resizeEvent(QResizeEvent *event) {
     TfrmCorvaneWizardForm::resizeEvent(event);
-    body_->setGeometry(ClientArea().adjusted(8, 0, -8, -4));
+    body_->setGeometry(ClientArea().adjusted(4, 0, -4, -4));
 }
 
 void TfrmSiteFreqWizard::FormCreate() {
@@ -209,7 +209,7 @@ void TfrmSiteFreqWizard::ShowBands() {
 }
 
 void TfrmSiteFreqWizard::SelectFrequency(int button) {
-    if (filling_)
+    if (filling_ || !rules_)
         return;
     rules_->SelectBand(button);
 }

@@ -76,7 +76,10 @@ TfrmSiteLocationWizard::TfrmSiteLocationWizard(QWidget *parent) : TfrmCorvaneWiz
         grid->addWidget(img, 0, t, Qt::AlignHCenter);
         grid->addWidget(radio, 1, t, Qt::AlignHCenter);
     }
+    // "Tower" is selected until the page shows the design's type.
+    filling_ = true;
     radios_[0]->setChecked(true);
+    filling_ = false;
 }
 
 TfrmSiteLocationWizard::~TfrmSiteLocationWizard() = default;
@@ -120,7 +123,7 @@ void TfrmSiteLocationWizard::FormShow() {
 }
 
 void TfrmSiteLocationWizard::SelectLocation(int tag) {
-    if (filling_)
+    if (filling_ || !rules_)
         return;
     if (!rules_->Choose(static_cast<SiteLocation>(tag))) {
         filling_ = true;
