@@ -1,6 +1,7 @@
 #include "planner/wizard/page_rules.h"
 
 #include "planner/core/site.h"
+#include "planner/wizard/antenna_page.h" // antenna page
 
 #include <map>
 
@@ -46,6 +47,9 @@ void RegisterPlannerPageRules() {
     // Each page of this folder adds its line here, e.g.
     // RegisterPageRules(PageId::Antenna, [](TSite &s, PageList &p) { return std::make_unique<AntennaPage>(s,
     // p); });
+    // Antenna page.
+    RegisterPageRules(PageId::Antenna,
+                      [](TSite &s, PageList &p) { return std::make_unique<AntennaPage>(s, p); });
 }
 
 } // namespace vema::wizard

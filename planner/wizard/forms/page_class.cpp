@@ -1,5 +1,7 @@
 #include "planner/wizard/forms/page_class.h"
 
+#include "planner/wizard/forms/antenna_wizard.h" // antenna page
+
 #include <map>
 
 namespace vema::wizard {
@@ -26,6 +28,8 @@ const PageClass *FindPageClass(PageId id) {
 void RegisterPlannerPages() {
     // Each site design page of this folder adds its line here, e.g.
     // RegisterPageClass(PageId::Antenna, &PageClassOf<TfrmAntennaWizard>());
+    // Antenna page.
+    RegisterPageClass(PageId::Antenna, &PageClassOf<TfrmAntennaWizard>());
 }
 
 } // namespace vema::wizard
