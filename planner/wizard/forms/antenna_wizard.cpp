@@ -132,18 +132,18 @@ TfrmAntennaWizard::TfrmAntennaWizard(QWidget *parent)
 
     lstAntennas_ = new QListWidget(this);
     lstAntennas_->setObjectName(QStringLiteral("lstAntennas"));
-    lstAntennas_->setGeometry(rx, 96, rw, 116);
+    lstAntennas_->setGeometry(rx, 96, rw, 104);
     widgets::SetHint(lstAntennas_, QStringLiteral("|Short Description of antennas"));
 
-    label(this, QStringLiteral("Specifications For"), rx, 216, 96);
+    label(this, QStringLiteral("Specifications For"), rx, 204, 100);
     lblDesc_ = new QLabel(QStringLiteral("Specifications"), this);
     lblDesc_->setObjectName(QStringLiteral("lblDesc"));
-    lblDesc_->setGeometry(rx + 98, 216, rw - 98, 15);
+    lblDesc_->setGeometry(rx + 102, 204, rw - 102, 15);
     lblDesc_->setTextFormat(Qt::PlainText);
 
     grdSpecifications_ = new widgets::TImpGrid(2, 1, this);
     grdSpecifications_->setObjectName(QStringLiteral("grdSpecifications"));
-    grdSpecifications_->setGeometry(rx, 233, rw, 132);
+    grdSpecifications_->setGeometry(rx, 221, rw, 116);
     grdSpecifications_->SetFixedRows(0);
     grdSpecifications_->SetFixedCols(0);
     grdSpecifications_->SetDefaultRowHeight(17);
@@ -160,25 +160,40 @@ TfrmAntennaWizard::TfrmAntennaWizard(QWidget *parent)
         b->setGeometry(x, y, w, 25);
         return b;
     };
-    btnOtherAntennas_ = button("btnOtherAntennas", QStringLiteral("Non-Corvane Antennas"), rx, 372, 140);
+    btnOtherAntennas_ = button("btnOtherAntennas", QStringLiteral("Non-Corvane Antennas"), rx, 343, 150);
     widgets::SetHint(btnOtherAntennas_, QStringLiteral("Enter the performance of a non-Corvane antenna"));
     btnAddOthAntenna_ =
-        button("btnAddOthAntenna", QStringLiteral("Add/Edit Non-Corvane Antennas"), rx + 146, 372, 190);
+        button("btnAddOthAntenna", QStringLiteral("Add/Edit Non-Corvane Antennas"), rx + 156, 343, 212);
     widgets::SetHint(btnAddOthAntenna_, QStringLiteral("Create list of non-Corvane antennas"));
     btnAddOthAntenna_->setEnabled(false);
     btnPatternInfo_ =
-        button("btnPatternInfo", QStringLiteral("View/Export Pattern Information"), lx, 380, 166);
+        button("btnPatternInfo", QStringLiteral("View/Export Pattern Information"), rx, 373, 222);
     widgets::SetHint(btnPatternInfo_, QStringLiteral("Click here to display detailed antenna information"));
 
     widgets::SetHint(btnBack_, QStringLiteral("Move back one screen"));
     widgets::SetHint(btnNext_, QStringLiteral("Continue system design"));
 
-    // The order of the screen: the filters, the list, the options, the count.
-    QWidget *order[] = {
-        cboConnector_,       btnConnector_,     cboPattern_, btnPattern_,     cboPolarization_,
-        btnPolarization_,    lstAntennas_,      cboMount_,   btnMount_,       cboWeatherproofing_,
-        btnWeatherproofing_, cboNumAntenna_,    edtFind_,    btnPatternInfo_, grdSpecifications_,
-        btnOtherAntennas_,   btnAddOthAntenna_, btnBack_,    btnNext_,        btnCancel_};
+    // The order of the screen: the left column top to bottom, then the right one.
+    QWidget *order[] = {cboConnector_,
+                        btnConnector_,
+                        cboPattern_,
+                        btnPattern_,
+                        cboPolarization_,
+                        btnPolarization_,
+                        cboMount_,
+                        btnMount_,
+                        cboWeatherproofing_,
+                        btnWeatherproofing_,
+                        cboNumAntenna_,
+                        edtFind_,
+                        lstAntennas_,
+                        grdSpecifications_,
+                        btnOtherAntennas_,
+                        btnAddOthAntenna_,
+                        btnPatternInfo_,
+                        btnBack_,
+                        btnNext_,
+                        btnCancel_};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -255,7 +270,9 @@ void TfrmAntennaWizard::Refresh() {
         grdSpecifications_->SetCells(0, i, specs.at(i).first);
         grdSpecifications_->SetCells(1, i, specs.at(i).second);
     }
-    lblDesc_->setText(r.Description());
+    // A long description is cut at the label's end; its hint holds it whole.
+    lblDesc_->setText(lblDesc_->fontMetrics().elidedText(r.Description(), Qt::ElideRight, lblDesc_->width()));
+    lblDesc_->setToolTip(r.Description());
     widgets::SetHint(lstAntennas_, r.Description().isEmpty()
                                        ? QStringLiteral("|Short Description of antennas")
                                        : r.Description());

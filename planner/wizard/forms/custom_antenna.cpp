@@ -34,8 +34,9 @@ TfrmCustomAntenna::TfrmCustomAntenna(TSite &site, QWidget *parent) : QDialog(par
     grdCustomAntennas_->SetHeaderCol(
         {QStringLiteral("Part Number"), QStringLiteral("Manufacturer - Description"),
          QStringLiteral("Gain (dBi)"), QStringLiteral("Gain (dBd)"), QStringLiteral("VSWR")});
-    grdCustomAntennas_->SetColWidth({QStringLiteral("91"), QStringLiteral("310"), QStringLiteral("54"),
-                                     QStringLiteral("55"), QStringLiteral("47")});
+    // The gain columns are wide enough for their titles.
+    grdCustomAntennas_->SetColWidth({QStringLiteral("91"), QStringLiteral("274"), QStringLiteral("70"),
+                                     QStringLiteral("70"), QStringLiteral("47")});
     grdCustomAntennas_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grdCustomAntennas_->Loaded();
     grdCustomAntennas_->SetReadOnly(false);
