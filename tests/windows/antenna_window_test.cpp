@@ -107,7 +107,8 @@ private slots:
         auto *list = child<QListWidget>(page, "lstAntennas");
         QVERIFY(list->count() > 1);
         QCOMPARE(list->currentItem()->toolTip(), QStringLiteral("PVW15-65N"));
-        QCOMPARE(child<QLabel>(page, "lblDesc")->text(), list->currentItem()->text());
+        QCOMPARE(child<QLabel>(page, "lblDesc")->toolTip(),
+                 list->currentItem()->text()); // the text may be cut
         auto *grid = child<widgets::TImpGrid>(page, "grdSpecifications");
         QCOMPARE(grid->Cells(0, 2), QStringLiteral("Part Number"));
         QCOMPARE(grid->Cells(1, 2), QStringLiteral("PVW15-65N"));
