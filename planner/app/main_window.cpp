@@ -12,6 +12,7 @@
 #include "planner/app/product_texts.h"
 #include "planner/app/splash.h"
 #include "planner/app/start_dialog.h"
+#include "planner/core/antenna_program.h"
 #include "planner/core/defaults.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
@@ -709,26 +710,14 @@ void TfrmMain::tbConfigClick() {
 }
 
 void TfrmMain::tbBSAClick() {
-    const QString key = QStringLiteral("Software\\Corvane\\Mastpick");
-    platform::Registry &reg = platform::Registry::user();
-    if (!reg.keyExists(key)) {
-        prompt().error(QStringLiteral("Unable to locate Registry Key."));
+    const std::variant<AntennaProgram, QString> found = FindAntennaProgram(QStringLiteral("specs.exe"));
+    if (const QString *message = std::get_if<QString>(&found)) {
+        prompt().error(*message);
         return;
     }
-    const std::optional<QString> path = reg.readValue(key, QStringLiteral("Path"));
-    if (!path || path->isEmpty()) {
-        prompt().error(QStringLiteral("Unable to create path from Registry."));
-        return;
-    }
-    // The program is taken only as an existing file of that folder, and
-    // started without a command line to interpret.
-    const QString program = platform::Folders::resolveExisting(*path, QStringLiteral("specs.exe"));
-    if (program.isEmpty() || !QFileInfo(program).isFile() || !QFileInfo(program).isAbsolute()) {
-        prompt().error(QStringLiteral("Could not run file"));
-        return;
-    }
+    const AntennaProgram &program = std::get<AntennaProgram>(found);
     showMinimized();
-    const int code = platform::RunAndWait(program, {}, *path, true);
+    const int code = platform::RunAndWait(program.program, {}, program.folder, true);
     showNormal();
     activateWindow();
     if (code == -1)

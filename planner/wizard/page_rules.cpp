@@ -2,6 +2,7 @@
 
 #include "planner/core/site.h"
 // Site and frequency page, site location page
+#include "planner/wizard/antenna_page.h" // antenna page
 #include "planner/wizard/site_freq_page.h"
 #include "planner/wizard/site_location_page.h"
 
@@ -55,6 +56,9 @@ void RegisterPlannerPageRules() {
                       [](TSite &s, PageList &p) { return std::make_unique<SiteFreqPage>(s, p); });
     RegisterPageRules(PageId::SiteLocation,
                       [](TSite &s, PageList &p) { return std::make_unique<SiteLocationPage>(s, p); });
+    // Antenna page.
+    RegisterPageRules(PageId::Antenna,
+                      [](TSite &s, PageList &p) { return std::make_unique<AntennaPage>(s, p); });
 }
 
 } // namespace vema::wizard

@@ -1,6 +1,7 @@
 #include "planner/wizard/forms/page_class.h"
 
 // Site and frequency page, site location page
+#include "planner/wizard/forms/antenna_wizard.h" // antenna page
 #include "planner/wizard/forms/site_freq_wizard.h"
 #include "planner/wizard/forms/site_location_wizard.h"
 
@@ -34,6 +35,8 @@ void RegisterPlannerPages() {
     // Site and frequency page, site location page
     RegisterPageClass(PageId::SiteFrequency, &PageClassOf<TfrmSiteFreqWizard>());
     RegisterPageClass(PageId::SiteLocation, &PageClassOf<TfrmSiteLocationWizard>());
+    // Antenna page.
+    RegisterPageClass(PageId::Antenna, &PageClassOf<TfrmAntennaWizard>());
 }
 
 } // namespace vema::wizard
