@@ -1,6 +1,9 @@
 #include "planner/wizard/page_rules.h"
 
 #include "planner/core/site.h"
+// Installation hardware and leg mounting pages
+#include "planner/wizard/hardware_page.h"
+#include "planner/wizard/leg_mount_page.h"
 
 #include <map>
 
@@ -46,6 +49,12 @@ void RegisterPlannerPageRules() {
     // Each page of this folder adds its line here, e.g.
     // RegisterPageRules(PageId::Antenna, [](TSite &s, PageList &p) { return std::make_unique<AntennaPage>(s,
     // p); });
+
+    // Installation hardware and leg mounting pages
+    RegisterPageRules(PageId::Hardware,
+                      [](TSite &s, PageList &p) { return std::make_unique<HardwarePage>(s, p); });
+    RegisterPageRules(PageId::LegMount,
+                      [](TSite &s, PageList &p) { return std::make_unique<LegMountPage>(s, p); });
 }
 
 } // namespace vema::wizard
