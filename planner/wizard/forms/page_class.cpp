@@ -1,5 +1,9 @@
 #include "planner/wizard/forms/page_class.h"
 
+// Installation hardware and leg mounting pages
+#include "planner/wizard/forms/hardware_wizard.h"
+#include "planner/wizard/forms/leg_mount_wizard.h"
+
 #include <map>
 
 namespace vema::wizard {
@@ -26,6 +30,10 @@ const PageClass *FindPageClass(PageId id) {
 void RegisterPlannerPages() {
     // Each site design page of this folder adds its line here, e.g.
     // RegisterPageClass(PageId::Antenna, &PageClassOf<TfrmAntennaWizard>());
+
+    // Installation hardware and leg mounting pages
+    RegisterPageClass(PageId::Hardware, &PageClassOf<TfrmHardwareWizard>());
+    RegisterPageClass(PageId::LegMount, &PageClassOf<TfrmLegMountWizard>());
 }
 
 } // namespace vema::wizard
