@@ -42,6 +42,8 @@ gallery::GallerySection hardwarePages("hardware_page", [] {
         p.Quantity = 170;
         sample.Runs << QStringLiteral("CXL4-50|150|20|1/2 in feeder");
     }
+    sample.TopJumperConnector = QStringLiteral("NM");
+    sample.AddPart(QStringLiteral("TJN-A-"), QString(), Cat::TopJumper);
     sample.EntrancePlate = QStringLiteral("Entrance Plate, 4 Ports");
     sample.EntrancePlateQuantity = 1;
     sample.IntegratedEntry = true;

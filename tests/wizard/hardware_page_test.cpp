@@ -337,6 +337,13 @@ TEST_F(HardwarePageTest, PicturesStayInTheGifFolder) {
     EXPECT_EQ(page->picture(HwPicture::Vertical).top, 59);
     select(HwList::GroundingKitType, "Grounding Kit PLUS");
     EXPECT_TRUE(page->picture(HwPicture::Other).file.endsWith(Q("GIF/gk-plus.gif")));
+    // The cold-shrink kit (offered with a top jumper) is placed lower.
+    site->TopJumperConnector = Q("NM");
+    site->AddPart(Q("TJN-A-"), {}, Cat::TopJumper);
+    page->Show();
+    select(HwList::Weatherproofing, "Cold Shrink Kit");
+    EXPECT_TRUE(page->picture(HwPicture::Other).file.endsWith(Q("GIF/cold.gif")));
+    EXPECT_EQ(page->picture(HwPicture::Other).top, 123);
 
     // A picture name that leaves the folder shows "na.gif".
     QStringList lines = site->HardwareLines.texts();
