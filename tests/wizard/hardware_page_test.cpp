@@ -354,6 +354,26 @@ TEST_F(HardwarePageTest, PicturesStayInTheGifFolder) {
     EXPECT_TRUE(page->picture(HwPicture::Vertical).file.endsWith(Q("GIF/na.gif")));
 }
 
+TEST_F(HardwarePageTest, AnswersChooseAsAUserWould) {
+    design(SiteLocation::Tower);
+    EXPECT_FALSE(page->Answer(Q("VerticalMount"), Q("Round Mount")));
+    EXPECT_EQ(page->choice(HwList::VMount).text(), Q("Round Mount"));
+    // The mount's step ran: its attachments are offered.
+    EXPECT_FALSE(page->Answer(Q("VerticalAttachment"), Q("Standard Hanger for Round Members (kit of 10)")));
+    EXPECT_EQ(page->Answer(Q("VerticalMount"), Q("Round/Leg"))->key, Q("VerticalMount"));
+    EXPECT_EQ(page->Answer(Q("Colour"), Q("Red"))->key, Q("Colour"));
+    // A quantity is typed only where the page takes one.
+    EXPECT_EQ(page->Answer(Q("PlateQuantity"), Q("2"))->key, Q("PlateQuantity"));
+    EXPECT_FALSE(page->Answer(Q("Plate"), Q("Entrance Plate, 12 Ports")));
+    EXPECT_FALSE(page->Answer(Q("PlateQuantity"), Q("2")));
+    EXPECT_FALSE(page->Answer(Q("IntegratedEntry"), Q("Y")));
+    EXPECT_EQ(page->Answer(Q("IntegratedEntry"), Q("yes"))->key, Q("IntegratedEntry"));
+    next();
+    EXPECT_EQ(site->EntrancePlateQuantity, 2);
+    EXPECT_TRUE(site->IntegratedEntry);
+    EXPECT_EQ(site->IntegratedEntryQuantity, 1);
+}
+
 // --- Leg mounting page ----------------------------------------------------------------
 
 class LegMountPageTest : public HardwarePageTest {
