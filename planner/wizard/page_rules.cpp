@@ -5,6 +5,9 @@
 #include "planner/wizard/antenna_page.h" // antenna page
 #include "planner/wizard/site_freq_page.h"
 #include "planner/wizard/site_location_page.h"
+// Installation hardware and leg mounting pages
+#include "planner/wizard/hardware_page.h"
+#include "planner/wizard/leg_mount_page.h"
 
 #include <map>
 
@@ -59,6 +62,11 @@ void RegisterPlannerPageRules() {
     // Antenna page.
     RegisterPageRules(PageId::Antenna,
                       [](TSite &s, PageList &p) { return std::make_unique<AntennaPage>(s, p); });
+    // Installation hardware and leg mounting pages
+    RegisterPageRules(PageId::Hardware,
+                      [](TSite &s, PageList &p) { return std::make_unique<HardwarePage>(s, p); });
+    RegisterPageRules(PageId::LegMount,
+                      [](TSite &s, PageList &p) { return std::make_unique<LegMountPage>(s, p); });
 }
 
 } // namespace vema::wizard

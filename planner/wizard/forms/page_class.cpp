@@ -4,6 +4,9 @@
 #include "planner/wizard/forms/antenna_wizard.h" // antenna page
 #include "planner/wizard/forms/site_freq_wizard.h"
 #include "planner/wizard/forms/site_location_wizard.h"
+// Installation hardware and leg mounting pages
+#include "planner/wizard/forms/hardware_wizard.h"
+#include "planner/wizard/forms/leg_mount_wizard.h"
 
 #include <map>
 
@@ -37,6 +40,9 @@ void RegisterPlannerPages() {
     RegisterPageClass(PageId::SiteLocation, &PageClassOf<TfrmSiteLocationWizard>());
     // Antenna page.
     RegisterPageClass(PageId::Antenna, &PageClassOf<TfrmAntennaWizard>());
+    // Installation hardware and leg mounting pages
+    RegisterPageClass(PageId::Hardware, &PageClassOf<TfrmHardwareWizard>());
+    RegisterPageClass(PageId::LegMount, &PageClassOf<TfrmLegMountWizard>());
 }
 
 } // namespace vema::wizard
