@@ -1,6 +1,7 @@
 #include "planner/wizard/page_rules.h"
 
 #include "planner/core/site.h"
+#include "planner/wizard/main_feeder_page.h" // main feeder page
 
 #include <map>
 
@@ -46,6 +47,10 @@ void RegisterPlannerPageRules() {
     // Each page of this folder adds its line here, e.g.
     // RegisterPageRules(PageId::Antenna, [](TSite &s, PageList &p) { return std::make_unique<AntennaPage>(s,
     // p); });
+
+    // Main feeder page.
+    RegisterPageRules(PageId::MainFeeder,
+                      [](TSite &s, PageList &p) { return std::make_unique<MainFeederPage>(s, p); });
 }
 
 } // namespace vema::wizard
