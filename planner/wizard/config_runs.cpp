@@ -24,11 +24,12 @@ ConfigRuns::ConfigRuns(const TSite &site, int runCount, const QStringList &runs,
 }
 
 QStringList ConfigRuns::Headings() const {
-    const QString unit = site_.Units == Units::Metres ? QStringLiteral(" (m)") : QString();
+    // In metres the length headings name the unit (short enough for their columns).
+    const bool metric = site_.Units == Units::Metres;
     return {QString(),
             QStringLiteral("Korax Transmission Line"),
-            QStringLiteral("Vertical Lgth") + unit,
-            QStringLiteral("Horizontal Lgth") + unit,
+            metric ? QStringLiteral("Vertical (m)") : QStringLiteral("Vertical Lgth"),
+            metric ? QStringLiteral("Horizontal (m)") : QStringLiteral("Horizontal Lgth"),
             QStringLiteral("Top Connector"),
             QStringLiteral("Bottom Connector"),
             QString(),

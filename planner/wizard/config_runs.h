@@ -39,7 +39,8 @@ public:
                const QStringList &bottomRuns, const OptionList &cables, const QStringList &lengths);
 
     static QString Caption() { return QStringLiteral("Customize Transmission Line Settings"); }
-    // The grid's headings; the length headings name the metre in a metric design.
+    // The grid's headings; in a metric design the length headings read
+    // "Vertical (m)" and "Horizontal (m)".
     QStringList Headings() const;
     static const std::array<int, RunColumnCount> &ColumnWidths();
 

@@ -1,5 +1,7 @@
 #include "planner/wizard/forms/page_class.h"
 
+#include "planner/wizard/forms/main_feeder_wizard.h" // main feeder page
+
 #include <map>
 
 namespace vema::wizard {
@@ -26,6 +28,9 @@ const PageClass *FindPageClass(PageId id) {
 void RegisterPlannerPages() {
     // Each site design page of this folder adds its line here, e.g.
     // RegisterPageClass(PageId::Antenna, &PageClassOf<TfrmAntennaWizard>());
+
+    // Main feeder page.
+    RegisterPageClass(PageId::MainFeeder, &PageClassOf<TfrmMainFeederWizard>());
 }
 
 } // namespace vema::wizard
