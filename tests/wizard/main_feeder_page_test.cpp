@@ -101,6 +101,11 @@ TEST_F(MainFeederPageTest, EveryChoiceRewritesTheRunListsAndTheLossFollowsTheTyp
     EXPECT_EQ(site->TopConnectorRuns, (QStringList(2, NMale5 + QStringLiteral("|C5-NM"))));
     EXPECT_EQ(site->BottomConnectorRuns, (QStringList(2, NMaleRa5 + QStringLiteral("|C5-NM-RA"))));
     EXPECT_FALSE(page->Customized());
+    // Answers the page does not offer change nothing.
+    EXPECT_EQ(page->Answer(QStringLiteral("Cable"), QStringLiteral("Rope"))->key, QStringLiteral("Cable"));
+    EXPECT_TRUE(page->Answer(QStringLiteral("ConnectorAttachment"), QStringLiteral("Some")));
+    EXPECT_TRUE(page->Answer(QStringLiteral("Colour"), QStringLiteral("Red")));
+    EXPECT_EQ(page->Cables()[page->CableIndex()].Text, Cxl5);
     // An empty box ends the step: nothing is rewritten.
     answer(*page, "VerticalLength", QString());
     EXPECT_EQ(site->Runs, (QStringList{run, run}));
