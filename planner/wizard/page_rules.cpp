@@ -8,6 +8,7 @@
 // Installation hardware and leg mounting pages
 #include "planner/wizard/hardware_page.h"
 #include "planner/wizard/leg_mount_page.h"
+#include "planner/wizard/main_feeder_page.h" // main feeder page
 
 #include <map>
 
@@ -67,6 +68,9 @@ void RegisterPlannerPageRules() {
                       [](TSite &s, PageList &p) { return std::make_unique<HardwarePage>(s, p); });
     RegisterPageRules(PageId::LegMount,
                       [](TSite &s, PageList &p) { return std::make_unique<LegMountPage>(s, p); });
+    // Main feeder page.
+    RegisterPageRules(PageId::MainFeeder,
+                      [](TSite &s, PageList &p) { return std::make_unique<MainFeederPage>(s, p); });
 }
 
 } // namespace vema::wizard

@@ -7,6 +7,7 @@
 // Installation hardware and leg mounting pages
 #include "planner/wizard/forms/hardware_wizard.h"
 #include "planner/wizard/forms/leg_mount_wizard.h"
+#include "planner/wizard/forms/main_feeder_wizard.h" // main feeder page
 
 #include <map>
 
@@ -43,6 +44,8 @@ void RegisterPlannerPages() {
     // Installation hardware and leg mounting pages
     RegisterPageClass(PageId::Hardware, &PageClassOf<TfrmHardwareWizard>());
     RegisterPageClass(PageId::LegMount, &PageClassOf<TfrmLegMountWizard>());
+    // Main feeder page.
+    RegisterPageClass(PageId::MainFeeder, &PageClassOf<TfrmMainFeederWizard>());
 }
 
 } // namespace vema::wizard
