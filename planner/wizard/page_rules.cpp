@@ -1,6 +1,9 @@
 #include "planner/wizard/page_rules.h"
 
 #include "planner/core/site.h"
+// Jumper pages
+#include "planner/wizard/jumper_page.h"
+#include "planner/wizard/jumpers_page.h"
 
 #include <map>
 
@@ -46,6 +49,13 @@ void RegisterPlannerPageRules() {
     // Each page of this folder adds its line here, e.g.
     // RegisterPageRules(PageId::Antenna, [](TSite &s, PageList &p) { return std::make_unique<AntennaPage>(s,
     // p); });
+    // Jumper pages: transmission-line configuration, top jumper, bottom jumper.
+    RegisterPageRules(PageId::Jumpers,
+                      [](TSite &s, PageList &p) { return std::make_unique<JumpersPage>(s, p); });
+    RegisterPageRules(PageId::TopJumper,
+                      [](TSite &s, PageList &p) { return std::make_unique<TopJumperPage>(s, p); });
+    RegisterPageRules(PageId::BottomJumper,
+                      [](TSite &s, PageList &p) { return std::make_unique<BottomJumperPage>(s, p); });
 }
 
 } // namespace vema::wizard

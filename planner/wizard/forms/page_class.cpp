@@ -1,5 +1,10 @@
 #include "planner/wizard/forms/page_class.h"
 
+// Jumper pages
+#include "planner/wizard/forms/bottom_jumper_wizard.h"
+#include "planner/wizard/forms/jumpers_wizard.h"
+#include "planner/wizard/forms/top_jumper_wizard.h"
+
 #include <map>
 
 namespace vema::wizard {
@@ -26,6 +31,10 @@ const PageClass *FindPageClass(PageId id) {
 void RegisterPlannerPages() {
     // Each site design page of this folder adds its line here, e.g.
     // RegisterPageClass(PageId::Antenna, &PageClassOf<TfrmAntennaWizard>());
+    // Jumper pages: transmission-line configuration, top jumper, bottom jumper.
+    RegisterPageClass(PageId::Jumpers, &PageClassOf<TfrmJumpersWizard>());
+    RegisterPageClass(PageId::TopJumper, &PageClassOf<TfrmTopJumperWizard>());
+    RegisterPageClass(PageId::BottomJumper, &PageClassOf<TfrmBottomJumperWizard>());
 }
 
 } // namespace vema::wizard
