@@ -67,8 +67,8 @@ TfrmJumperWizardBase::TfrmJumperWizardBase(QWidget *parent, JumperPageRules::End
 
     int x = 24;
     if (!top) {
-        lblLength_ = label(this, "lblLength", QStringLiteral("Jumper Length"), QRect(x, 224, 80, 16));
-        x += 82;
+        lblLength_ = label(this, "lblLength", QStringLiteral("Jumper Length"), QRect(x, 224, 84, 16));
+        x += 88;
     }
     lblUnits_ =
         label(this, "lblUnits", QStringLiteral("Jumper Length in (Feet)"), QRect(x, 224, top ? 156 : 64, 16));
@@ -101,11 +101,11 @@ TfrmJumperWizardBase::TfrmJumperWizardBase(QWidget *parent, JumperPageRules::End
                 [this] { Run([this] { btnRightAngleClick(); }); });
     } else {
         label(grpOptions_, "lblSurgeProtection", QStringLiteral("Surge Protection"), QRect(12, 84, 130, 16));
-        cboSurgeProtection_ = pickList(grpOptions_, "cboSurgeProtection", {}, QRect(150, 81, 260, 21));
+        cboSurgeProtection_ = pickList(grpOptions_, "cboSurgeProtection", {}, QRect(150, 81, 290, 21));
         OnComboChange(cboSurgeProtection_, [this] { cboSurgeProtectionChange(); });
         btnSurge_ =
             pictureButton(grpOptions_, "btnSurge", QStringLiteral("View example of current selection"),
-                          QRect(420, 80, 75, 23));
+                          QRect(448, 80, 60, 23));
         connect(btnSurge_, &QPushButton::clicked, this, [this] { Run([this] { btnSurgeClick(); }); });
     }
 }

@@ -99,12 +99,12 @@ TfrmJumpersWizard::TfrmJumpersWizard(QWidget *parent) : TfrmCorvaneWizardForm(pa
         auto *button = new QRadioButton(captions.at(tag), grpComposition_);
         button->setObjectName(QLatin1String(names[tag]));
         button->setProperty("Tag", tag);
-        button->setGeometry(8 + tag * 127, 166, 126, 20);
+        button->setGeometry(8 + (tag % 2) * 256 + 72, 22 + (tag / 2) * 88 + 32, 180, 20);
         radArrangement_[static_cast<size_t>(tag)] = button;
         auto *sketch = new TLineSketch(grpComposition_, arrangement, [button] { button->setChecked(true); });
         sketch->setObjectName(QStringLiteral("imgArrangement%1").arg(tag));
         sketch->setProperty("Tag", tag);
-        sketch->setGeometry(16 + tag * 127, 22, 96, 140);
+        sketch->setGeometry(8 + (tag % 2) * 256 + 8, 22 + (tag / 2) * 88, 56, 82);
         imgArrangement_[static_cast<size_t>(tag)] = sketch;
     }
     radArrangement_[0]->setChecked(true);
