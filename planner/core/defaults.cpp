@@ -95,6 +95,7 @@ void TDefault::LoadSettings() {
     DefSettings.lines = ini.readSectionValues(DefSection);
     NewSettings.lines = ini.readSectionValues(NewSection);
     JumperLengths.lines = ini.readSectionValues(QStringLiteral("JumperLengths"));
+    StockedAssemblies.lines = ini.readSectionValues(QStringLiteral("Quorvel"));
     customerMode_ =
         ini.readString(QStringLiteral("Company"), QStringLiteral("CoName"), QStringLiteral("Corvane"))
             .toUpper();

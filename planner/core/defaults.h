@@ -90,8 +90,12 @@ public:
     KeyValueList DefSettings;   // section "DefSettings"
     KeyValueList NewSettings;   // section "NewSettings"
     KeyValueList JumperLengths; // section "JumperLengths"
+    // Section "Quorvel": the part numbers of the jumper assemblies stocked
+    // ready-made, as keys, with their length appended ("TJN-A-6", "TJN-A-2.5")
+    // or without it ("BJN-B-").
+    KeyValueList StockedAssemblies;
 
-    // Re-reads the three sections and the customer name from the file.
+    // Re-reads the four sections and the customer name from the file.
     void LoadSettings();
     // Writes every key of NewSettings into section "NewSettings" of the
     // user's copy. Raises FileError when it cannot be written.

@@ -446,6 +446,23 @@ void AddAntennaEntryItem(TSite &site, int category, double cableSize) {
     apply(site, plan);
 }
 
+void AddTopJumperWeatherproofing(TSite &site, double cableSize) {
+    if (site.OtherMakerAntenna)
+        return;
+    if (site.AntennaWeatherproofing != QLatin1String("Traditional")) {
+        AddAntennaEntryItem(site, Cat::EntryWeatherproofing, cableSize);
+        return;
+    }
+    const CatalogLine antenna = designAntennaLine(site);
+    const QString item = antenna.fieldString(AntennaCol::TraditionalWeatherproofing);
+    if (item.isEmpty())
+        throw CatalogError(QStringLiteral("%1 has no connector weatherproofing item for the antenna %2.")
+                               .arg(site.AntennaLines.name(), antenna.fieldString(AntennaCol::PartNumber)));
+    Plan plan;
+    plan.parts.push_back(catalogPart(site, item, {}, Cat::ConnectorWeatherproofing, 1));
+    apply(site, plan);
+}
+
 // --- Installation hardware -------------------------------------------------------
 
 void GenerateHardwareParts(TSite &site, const QString &typeCode, int kind, int horizontal) {

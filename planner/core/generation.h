@@ -57,6 +57,15 @@ void AddRunConnectorItem(TSite &site, const QString &partNumber, int attachment)
 // the antenna has no kit for the size.
 void AddAntennaEntryItem(TSite &site, int category, double cableSize);
 
+// The antenna-end weatherproofing of a top jumper of `cableSize` inches, for
+// the maker's antenna: with AntennaWeatherproofing "Traditional" the antenna's
+// connector weatherproofing item (ANTENNA.DAT column 29) as a part of category
+// 11, otherwise the cold-shrink kit of AddAntennaEntryItem as a part of
+// category 10; quantity 1. Nothing for another maker's antenna. Raises
+// CatalogError when the design's antenna is not in ANTENNA.DAT or lacks the
+// item (nothing is added then).
+void AddTopJumperWeatherproofing(TSite &site, double cableSize);
+
 // Installation hardware of one HARDWARE.DAT item type along all runs
 // (category 6). `typeCode` is the item type, extended for the leg and adapter
 // kits (100 to 102: type 1 with size 0 or 1; 201 to 205: type 20 with sizes 1

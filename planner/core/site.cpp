@@ -377,8 +377,11 @@ void TSite::ListConnectors(OptionList &items, const QString &typeCode, const QSt
     if (ConnectorLines.isEmpty())
         return;
     const Band band = designBand(*this);
+    // Without an arrestor and without a bottom jumper the feeder meets the
+    // radio itself: the bottom connector is the radio connector's mate. A
+    // bottom jumper's own radio-end code stands.
     QString bottomCode = connectorCode;
-    if (PartCount(Cat::SurgeArrestor) == 0 && JumperUsed != JumperUse::TopAndBottom) {
+    if (PartCount(Cat::SurgeArrestor) == 0 && !HasBottomJumper(JumperUsed)) {
         if (RadioConnector == QLatin1String("NF"))
             bottomCode = QStringLiteral("NM");
         else if (RadioConnector == QLatin1String("DF"))

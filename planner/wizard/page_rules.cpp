@@ -9,6 +9,9 @@
 #include "planner/wizard/hardware_page.h"
 #include "planner/wizard/leg_mount_page.h"
 #include "planner/wizard/main_feeder_page.h" // main feeder page
+// Jumper pages
+#include "planner/wizard/jumper_page.h"
+#include "planner/wizard/jumpers_page.h"
 
 #include <map>
 
@@ -71,6 +74,13 @@ void RegisterPlannerPageRules() {
     // Main feeder page.
     RegisterPageRules(PageId::MainFeeder,
                       [](TSite &s, PageList &p) { return std::make_unique<MainFeederPage>(s, p); });
+    // Jumper pages: transmission-line configuration, top jumper, bottom jumper.
+    RegisterPageRules(PageId::Jumpers,
+                      [](TSite &s, PageList &p) { return std::make_unique<JumpersPage>(s, p); });
+    RegisterPageRules(PageId::TopJumper,
+                      [](TSite &s, PageList &p) { return std::make_unique<TopJumperPage>(s, p); });
+    RegisterPageRules(PageId::BottomJumper,
+                      [](TSite &s, PageList &p) { return std::make_unique<BottomJumperPage>(s, p); });
 }
 
 } // namespace vema::wizard

@@ -473,10 +473,11 @@ TEST_F(Site, ListConnectorsForEachEnd) {
         {"T", "NM", 0, "NF", false, {"C1"}},
         {"S", "NF", 0, "NF", false, {"C4"}},
         {"B", "NM", 0, "NF", false, {"C1", "C2", "C3"}},
-        {"B", "NF", 1, "NF", false, {"C1", "C2", "C3"}}, // no arrestor, no bottom jumper: the radio's mate
+        {"B", "NF", 2, "NF", false, {"C1", "C2", "C3"}}, // no arrestor, no bottom jumper: the radio's mate
         {"B", "NF", 3, "DF", false, {"C7"}},
-        {"B", "NF", 1, "XX", false, {"C6"}},
-        {"B", "NF", 1, "NF", true, {"C6"}}, // with an arrestor the code is kept
+        {"B", "NF", 1, "NF", false, {"C6"}}, // a bottom jumper: its radio-end code stands
+        {"B", "NF", 2, "XX", false, {"C6"}},
+        {"B", "NF", 2, "NF", true, {"C6"}}, // with an arrestor the code is kept
     };
     for (const auto &c : cases) {
         site->JumperUsed = static_cast<JumperUse>(c.jumperUsed);

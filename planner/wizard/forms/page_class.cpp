@@ -8,6 +8,10 @@
 #include "planner/wizard/forms/hardware_wizard.h"
 #include "planner/wizard/forms/leg_mount_wizard.h"
 #include "planner/wizard/forms/main_feeder_wizard.h" // main feeder page
+// Jumper pages
+#include "planner/wizard/forms/bottom_jumper_wizard.h"
+#include "planner/wizard/forms/jumpers_wizard.h"
+#include "planner/wizard/forms/top_jumper_wizard.h"
 
 #include <map>
 
@@ -46,6 +50,10 @@ void RegisterPlannerPages() {
     RegisterPageClass(PageId::LegMount, &PageClassOf<TfrmLegMountWizard>());
     // Main feeder page.
     RegisterPageClass(PageId::MainFeeder, &PageClassOf<TfrmMainFeederWizard>());
+    // Jumper pages: transmission-line configuration, top jumper, bottom jumper.
+    RegisterPageClass(PageId::Jumpers, &PageClassOf<TfrmJumpersWizard>());
+    RegisterPageClass(PageId::TopJumper, &PageClassOf<TfrmTopJumperWizard>());
+    RegisterPageClass(PageId::BottomJumper, &PageClassOf<TfrmBottomJumperWizard>());
 }
 
 } // namespace vema::wizard
