@@ -34,6 +34,8 @@ std::unique_ptr<TSite> sampleDesign() {
                 continue;
             const int index = site->AddPart(line.fieldString(LomCol::PartNumber), {}, category);
             site->Part(index).Quantity = quantity;
+            if (category == Cat::Feeder)
+                site->Part(index).VerticalLength = quantity; // one run of that length
             break;
         }
     }

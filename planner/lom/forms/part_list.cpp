@@ -97,10 +97,6 @@ TfrmPartList::TfrmPartList(std::unique_ptr<PartCatalog> catalog, QWidget *parent
     for (int c = 0; c < sgPartList_->ColCount(); ++c)
         gridWidth += sgPartList_->ColWidths(c);
     sgPartList_->setMinimumWidth(gridWidth);
-    int gridHeight = 2 * sgPartList_->frameWidth() + sgPartList_->horizontalScrollBar()->sizeHint().height();
-    for (int r = 0; r < sgPartList_->RowCount(); ++r)
-        gridHeight += sgPartList_->RowHeights(r);
-    sgPartList_->setMinimumHeight(gridHeight);
     TreeView1_->setMinimumHeight(140);
 
     connect(TreeView1_, &QTreeWidget::currentItemChanged, this,
@@ -167,15 +163,21 @@ void TfrmPartList::showPage() {
             r.isEmpty() ? QStringList{QString(), QString(), QString()}
                         : QStringList{QLatin1Char(' ') + r.partNumber, QLatin1Char(' ') + r.description,
                                       QLatin1Char(' ') + r.price};
+        // A text that wraps makes its row taller; the row takes the height of its page's text.
+        int height = sgPartList_->DefaultRowHeight();
         for (int c = 0; c < cells.size(); ++c) {
             sgPartList_->SetCells(c, gridRow, cells[c]);
-            // A text that wraps makes its row taller; rows never shrink.
             const QRect need = fm.boundingRect(QRect(0, 0, std::max(1, sgPartList_->ColWidths(c) - 4), 10000),
                                                Qt::TextWordWrap, cells[c]);
-            if (sgPartList_->RowHeights(gridRow) < need.height() + 2)
-                sgPartList_->SetRowHeights(gridRow, need.height() + 2);
+            height = std::max(height, need.height() + 2);
         }
+        sgPartList_->SetRowHeights(gridRow, height);
     }
+    // The grid shows all its rows: the scroll bar beside it does the scrolling.
+    int gridHeight = 2 * sgPartList_->frameWidth() + sgPartList_->horizontalScrollBar()->sizeHint().height();
+    for (int r = 0; r < sgPartList_->RowCount(); ++r)
+        gridHeight += sgPartList_->RowHeights(r);
+    sgPartList_->setMinimumHeight(gridHeight);
     updateStatus();
 }
 
