@@ -1,6 +1,8 @@
 #include "planner/app/planner_windows.h"
 
+#include "planner/app/main_window.h"
 #include "planner/config/forms/config_wizard.h"
+#include "planner/lom/forms/lom_window.h" // list of materials (TfrmLOM)
 #include "planner/wizard/forms/hosted_page.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/page_rules.h"
@@ -9,6 +11,16 @@ namespace vema::app {
 
 PlannerWindows plannerWindows() {
     PlannerWindows w;
+    // List of materials (TfrmLOM): its changes to the design mark the
+    // session's design changed; the hand-off may end the planner.
+    w.listOfMaterials = [](QWidget *owner, TSite &site) {
+        LomWindowHooks hooks;
+        if (auto *main = qobject_cast<TfrmMain *>(owner)) {
+            hooks.designChanged = [main] { main->session().MarkDesignChanged(); };
+            hooks.fileFromCommandLine = main->session().commandLine().FileFromCommandLine;
+        }
+        lom::ShowListOfMaterials(owner, site, std::move(hooks));
+    };
     return w;
 }
 

@@ -114,6 +114,15 @@ TLOM *LomRows::Line(int row) const {
     return &(*r.List)[r.Index];
 }
 
+int LomRows::RowOfLine(const SummaryList &list, int index) const {
+    for (int r = 0; r < Count(); ++r) {
+        const LomRow &row = rows_[static_cast<size_t>(r)];
+        if (row.Kind == LomRowKind::Part && row.List == &list && row.Index == index)
+            return r;
+    }
+    return -1;
+}
+
 QString LomRows::HeaderTitle(int column) const {
     switch (column) {
     case ColQty:
@@ -217,15 +226,14 @@ bool LomRows::CommitQuantity(int row, const QString &text) {
 int LomRows::AddPart(const QString &partNumber, const QString &quantityText) {
     if (!site_)
         return -1;
-    const double typed = fmt::toFloat(quantityText);
-    if (!(typed > 0))
+    // The quantity is converted and checked before the design changes.
+    const double rounded = fmt::roundHalfEven(fmt::toFloat(quantityText));
+    if (!(rounded >= 1))
         return -1;
-    if (typed > MaxLomQuantity + 0.5)
+    if (rounded > MaxAddedQuantity)
         throw FormatError(
-            QStringLiteral("A quantity must be a whole number from 1 to %1").arg(MaxLomQuantity));
-    const int quantity = static_cast<int>(fmt::roundHalfEven(typed));
-    if (quantity < 1)
-        return -1;
+            QStringLiteral("A quantity must be a whole number from 1 to %1").arg(MaxAddedQuantity));
+    const int quantity = static_cast<int>(rounded);
     TSite &site = *site_;
     const int index = site.AddPart(partNumber, QString(), Cat::ByHand);
     TPart &part = site.Part(index);
@@ -237,17 +245,30 @@ int LomRows::AddPart(const QString &partNumber, const QString &quantityText) {
     part.Quantity = quantity;
     part.VerticalLength = 0;
     part.LengthPriced = 0;
-    const TLOM line = TLOM::CreateCopy(part);
+    const int listed = site.SumAccessories.indexOf(partNumber);
     try {
-        AddToTotal(Total(), line.NetExtended(), line, QStringLiteral("total of the list"));
+        if (listed >= 0) {
+            TLOM &line = site.SumAccessories[listed];
+            const std::int32_t before = line.Quantity;
+            AddQuantity(line, part, 1);
+            try {
+                Total();
+            } catch (...) {
+                line.Quantity = before;
+                throw;
+            }
+        } else {
+            const TLOM line = TLOM::CreateCopy(part);
+            AddToTotal(Total(), line.NetExtended(), line, QStringLiteral("total of the list"));
+            site.SumAccessories.append(partNumber, line);
+            appendPartRow(site.SumAccessories, site.SumAccessories.size() - 1);
+        }
     } catch (...) {
         site.Parts.erase(site.Parts.begin() + index);
         throw;
     }
-    site.SumAccessories.append(partNumber, line);
-    appendPartRow(site.SumAccessories, site.SumAccessories.size() - 1);
     site.FileState = FileState::Edit;
-    return Count() - 1;
+    return listed >= 0 ? RowOfLine(site.SumAccessories, listed) : Count() - 1;
 }
 
 int LomRows::AskQuantityAndAddPart(const QString &partNumber) {

@@ -47,6 +47,8 @@ enum LomColumn {
 
 // The largest quantity a line of the list takes.
 constexpr int MaxLomQuantity = 999999;
+// The largest quantity of a part added by hand (the quantity box).
+constexpr int MaxAddedQuantity = 99999;
 
 class LomRows {
 public:
@@ -66,6 +68,8 @@ public:
     const std::vector<LomRow> &Rows() const { return rows_; }
     // The line of a part row; null for other rows.
     TLOM *Line(int row) const;
+    // The part row of line `index` of `list`, or -1.
+    int RowOfLine(const SummaryList &list, int index) const;
 
     // Maker part numbers (true, at start) or customer part numbers.
     bool MakerNumbers() const { return makerNumbers_; }
@@ -99,13 +103,15 @@ public:
 
     // Adds a catalog part by hand with the quantity typed (a number, rounded
     // to a whole number with halves to the even neighbour): a part of category
-    // 99 in the design, a line at the end of "Miscellaneous" and a part row at
-    // the end of the list; the design becomes changed. Nothing is added for a
+    // 99 in the design and the quantity on the part's line of "Miscellaneous":
+    // a part not listed there yet gets a new line and a part row at the end of
+    // the list; a listed one gets the quantity added to its line once, and
+    // keeps its row. The design becomes changed. Nothing is added for a
     // quantity that rounds below 1 or a part number the catalog lacks. A text
     // that is not a number raises ConversionError; a quantity above
-    // MaxLomQuantity, or one that takes the price or the list's total beyond
-    // what money holds, raises FormatError (nothing is added). Returns the
-    // new row, or -1.
+    // MaxAddedQuantity, a line quantity beyond what a line holds, or a price
+    // or total beyond what money holds raises FormatError (nothing is added).
+    // Returns the row of the part's line, or -1.
     int AddPart(const QString &partNumber, const QString &quantityText);
     // The same, asking the quantity ("Part No <part number>", "Enter
     // Quantity", default "0"); nothing is added when the question is cancelled.

@@ -262,17 +262,18 @@ TEST_F(LomRowsTest, ChangesThatTakeTheTotalOutOfRangeAreRefused) {
     // $1,000,000,000.00 x 999999 = $999,999,000,000,000.00, more than $920,000,000,000,000.00.
     add(site->SumAccessories, line("BIG-1", "Costly", 1, "1000000000"));
     site->LomLines = CatalogLines(QStringLiteral("M_LOM.DAT"),
-                                  {QStringLiteral("0|8800|BIG-2|0|Costly too|1000000000|A|0|x|x|||")});
+                                  {QStringLiteral("0|8800|BIG-2|0|Costly too|10000000000|A|0|x|x|||")});
     LomRows rows;
     rows.Fill(*site);
     EXPECT_THROW(rows.CommitQuantity(1, QStringLiteral("999999")), FormatError);
     EXPECT_EQ(site->SumAccessories[0].Quantity, 1);
-    // $1,000,000,000.00 + $700,000,000.00 (30% off) x 999999 = $700,000,300,000,000.00: fits;
-    // a second such line would make $1,399,999,600,000,000.00.
-    EXPECT_EQ(rows.AddPart(QStringLiteral("BIG-2"), QStringLiteral("999999")), 2);
-    EXPECT_THROW(rows.AddPart(QStringLiteral("BIG-2"), QStringLiteral("999999")), FormatError);
+    // $1,000,000,000.00 + $7,000,000,000.00 (30% off) x 99999 = $699,994,000,000,000.00: fits;
+    // 99999 more on the same line would make about $1,399,987,000,000,000.00.
+    EXPECT_EQ(rows.AddPart(QStringLiteral("BIG-2"), QStringLiteral("99999")), 2);
+    EXPECT_THROW(rows.AddPart(QStringLiteral("BIG-2"), QStringLiteral("99999")), FormatError);
     EXPECT_EQ(site->Parts.size(), 1u);
     EXPECT_EQ(site->SumAccessories.size(), 2);
+    EXPECT_EQ(site->SumAccessories[1].Quantity, 99999);
     EXPECT_EQ(rows.Count(), 3);
 }
 
@@ -312,16 +313,26 @@ TEST_F(LomAddPart, AddsAPartOfTheCatalogWithTheTypedQuantity) {
     EXPECT_EQ(site->Parts[0]->Quantity, 2);
     EXPECT_EQ(site->SumAccessories.size(), 1);
     EXPECT_EQ(site->FileState, FileState::Edit);
-    EXPECT_EQ(rows.AddPart(QStringLiteral("TL-9"), QStringLiteral("3.5")), 2);
-    EXPECT_EQ(rows.CellText(2, ColQty), QStringLiteral("4"));
+    // The part is listed already: 3.5 rounds to 4, added once to its line (2 + 4 = 6), no new row;
+    // 6 x $31.50 = $189.00.
+    EXPECT_EQ(rows.AddPart(QStringLiteral("TL-9"), QStringLiteral("3.5")), 1);
+    EXPECT_EQ(rows.Count(), 2);
+    EXPECT_EQ(rows.CellText(1, ColQty), QStringLiteral("6"));
     EXPECT_EQ(rows.TotalText(), QStringLiteral("$189.00"));
+    // The design keeps both additions; its lists, built again, give the same line.
+    ASSERT_EQ(site->Parts.size(), 2u);
+    EXPECT_EQ(site->Parts[1]->Quantity, 4);
+    rows.ShowForSite(*site);
+    EXPECT_EQ(rows.CellText(1, ColQty), QStringLiteral("6"));
 }
 
 TEST_F(LomAddPart, NothingIsAddedForNoQuantityOrAnUnknownPart) {
     for (const char *q : {"0", "-3", "0.4"})
         EXPECT_EQ(rows.AddPart(QStringLiteral("TL-9"), QString::fromLatin1(q)), -1) << q;
     EXPECT_THROW(rows.AddPart(QStringLiteral("TL-9"), QStringLiteral("ten")), ConversionError);
-    EXPECT_THROW(rows.AddPart(QStringLiteral("TL-9"), QStringLiteral("1e12")), FormatError);
+    // The quantity box takes 1 to 99999; 99999.5 rounds to the even 100000.
+    for (const char *q : {"1e12", "100000", "99999.5"})
+        EXPECT_THROW(rows.AddPart(QStringLiteral("TL-9"), QString::fromLatin1(q)), FormatError) << q;
     prompt.expectMessage(QStringLiteral("Part Number - NOPE"));
     EXPECT_EQ(rows.AddPart(QStringLiteral("NOPE"), QStringLiteral("1")), -1);
     EXPECT_TRUE(site->Parts.empty());

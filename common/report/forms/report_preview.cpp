@@ -12,10 +12,14 @@ namespace vema::report {
 
 void PreviewReport(QWidget *owner, const BandedReport &report) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(report.pageSize);
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPaperSource(QPrinter::Upper);
     printer.setDuplex(QPrinter::DuplexNone);
+    PreviewReport(owner, report, printer);
+}
+
+void PreviewReport(QWidget *owner, const BandedReport &report, QPrinter &printer) {
+    printer.setPageSize(report.pageSize);
     printer.setDocName(report.title);
     QPrintPreviewDialog dialog(&printer, owner);
     dialog.setObjectName(QStringLiteral("frmReportPreview"));
