@@ -1,6 +1,9 @@
 #include "planner/wizard/page_rules.h"
 
 #include "planner/core/site.h"
+// GPS and congratulations pages
+#include "planner/wizard/congrat_page.h"
+#include "planner/wizard/gps_page.h"
 
 #include <map>
 
@@ -46,6 +49,10 @@ void RegisterPlannerPageRules() {
     // Each page of this folder adds its line here, e.g.
     // RegisterPageRules(PageId::Antenna, [](TSite &s, PageList &p) { return std::make_unique<AntennaPage>(s,
     // p); });
+    // GPS and congratulations pages
+    RegisterPageRules(PageId::Gps, [](TSite &s, PageList &p) { return std::make_unique<GpsPage>(s, p); });
+    RegisterPageRules(PageId::Congratulations,
+                      [](TSite &s, PageList &p) { return std::make_unique<CongratPage>(s, p); });
 }
 
 } // namespace vema::wizard

@@ -1,5 +1,9 @@
 #include "planner/wizard/forms/page_class.h"
 
+// GPS and congratulations pages
+#include "planner/wizard/forms/congrat_wizard.h"
+#include "planner/wizard/forms/gps_wizard.h"
+
 #include <map>
 
 namespace vema::wizard {
@@ -26,6 +30,9 @@ const PageClass *FindPageClass(PageId id) {
 void RegisterPlannerPages() {
     // Each site design page of this folder adds its line here, e.g.
     // RegisterPageClass(PageId::Antenna, &PageClassOf<TfrmAntennaWizard>());
+    // GPS and congratulations pages
+    RegisterPageClass(PageId::Gps, &PageClassOf<TfrmGPSWizard>());
+    RegisterPageClass(PageId::Congratulations, &PageClassOf<TfrmCongratWizard>());
 }
 
 } // namespace vema::wizard
