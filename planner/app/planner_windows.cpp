@@ -1,5 +1,6 @@
 #include "planner/app/planner_windows.h"
 
+#include "planner/app/rules/config_rules.h"
 #include "planner/config/forms/config_wizard.h"
 #include "planner/wizard/forms/hosted_page.h"
 #include "planner/wizard/forms/page_class.h"
@@ -14,7 +15,8 @@ PlannerWindows plannerWindows() {
 
 void registerPlannerPages() {
     wizard::RegisterPlannerPages();
-    wizard::RegisterPlannerPageRules();
+    // Every page's rules, the configuration verification's included.
+    RegisterDesignPageRules();
     // The configuration verification: the last page of the site wizard and the
     // page behind "View Configuration Information".
     wizard::RegisterPageClass(
