@@ -1,5 +1,7 @@
 // vema-cli: re-price, export, print, show and verify saved designs without windows.
 #include "build_config.h"
+#include "planner/app/rules/config_rules.h"
+#include "planner/app/rules/design_command.h"
 #include "planner/config/report/performance_tool.h"
 #include "planner/lom/design_tool.h"
 #include "planner/lom/report/report_tool.h"
@@ -35,9 +37,12 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(VEMA_VERSION_TEXT));
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // The site design pages' rules, for the design command.
+    vema::app::RegisterDesignPageRules();
     const std::map<QString, vema::CliCommand> more{
         {QStringLiteral("performance"), {vema::config::PerformanceUsage(), vema::config::RunPerformance}},
-        {QStringLiteral("report"), {vema::lom::ReportUsage(), vema::lom::RunReport}}};
+        {QStringLiteral("report"), {vema::lom::ReportUsage(), vema::lom::RunReport}},
+        {QStringLiteral("design"), {vema::app::DesignUsage(), vema::app::RunDesign}}};
     const int code =
         vema::RunDesignTool(app.arguments().mid(1), out, err, vema::SiteEnvironment::standard(), more);
     out.flush();

@@ -230,8 +230,8 @@ void TfrmMain::buildToolBar() {
     bar->addSeparator();
     tbConfig_ = tool("tbConfig", st->standardIcon(QStyle::SP_FileDialogInfoView),
                      QStringLiteral("View Configuration Information"), &TfrmMain::tbConfigClick);
-    tbLOM_ = tool("tbLOM", st->standardIcon(QStyle::SP_FileDialogDetailedView),
-                  QStringLiteral("View List of Materials"), &TfrmMain::tbLOMClick);
+    tbLOM_ =
+        tool("tbLOM", ListOfMaterialsIcon(), QStringLiteral("View List of Materials"), &TfrmMain::tbLOMClick);
     tbRepeater_ = tool("tbRepeater", st->standardIcon(QStyle::SP_DriveNetIcon),
                        QStringLiteral("Repeater Site Designer"), &TfrmMain::tbRepeaterClick);
     tbBSA_ =

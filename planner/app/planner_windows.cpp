@@ -1,6 +1,7 @@
 #include "planner/app/planner_windows.h"
 
 #include "planner/app/main_window.h"
+#include "planner/app/rules/config_rules.h"
 #include "planner/config/forms/config_wizard.h"
 #include "planner/lom/forms/lom_window.h" // list of materials (TfrmLOM)
 #include "planner/wizard/forms/hosted_page.h"
@@ -26,7 +27,8 @@ PlannerWindows plannerWindows() {
 
 void registerPlannerPages() {
     wizard::RegisterPlannerPages();
-    wizard::RegisterPlannerPageRules();
+    // Every page's rules, the configuration verification's included.
+    RegisterDesignPageRules();
     // The configuration verification: the last page of the site wizard and the
     // page behind "View Configuration Information".
     wizard::RegisterPageClass(

@@ -46,6 +46,25 @@ Units unitsInUse(const TSite &site) {
 
 } // namespace
 
+void ResetNewDesign(TSite &site) {
+    site.ResetToDefaults(0);
+    site.FileName.clear();
+    site.TempFile.clear();
+}
+
+bool AttachNewDesign(TSite &site, const QString &discountFile) {
+    if (!site.SetDiscountFile(discountFile))
+        return false;
+    site.Units = unitsInUse(site);
+    site.FileState = FileState::Insert;
+    return true;
+}
+
+void FinishNewDesign(TSite &site) {
+    site.FileName = NewPlaceholder;
+    site.FileState = FileState::Browse;
+}
+
 QString EditStateText(EditState state) {
     switch (state) {
     case EditState::Browse:
@@ -199,10 +218,8 @@ void DesignSession::NewDesign(bool askFirst) {
         return;
     // A setting that is missing or not a number stops here, before anything
     // changes: the open design stays, its commands (and Save) included.
-    site_.ResetToDefaults(0);
+    ResetNewDesign(site_);
     setCommands(DesignCommands::None);
-    site_.FileName.clear();
-    site_.TempFile.clear();
 
     std::optional<QString> file;
     if (hooks_.newDesignDiscountFile)
@@ -212,12 +229,12 @@ void DesignSession::NewDesign(bool askFirst) {
     // No discount file chosen: the design stays reset, its commands off, and
     // there is no design (as after a cancelled wizard), so nothing asks to
     // save it and the status does not show the state of the design it replaced.
-    if (!file || !site_.SetDiscountFile(*file)) {
+    if (!file || !AttachNewDesign(site_, *file)) {
         SetFileState(EditState::Inactive);
         setEditState(EditState::Inactive);
         return;
     }
-    SetUnits(unitsInUse(site_));
+    SetUnits(site_.Units);
     SetFileState(EditState::Insert);
     setEditState(EditState::Insert);
     if (site_.QuikQuote) {
@@ -232,7 +249,7 @@ void DesignSession::fullWizard() {
     changed();
     const bool finished = hooks_.runFullWizard && hooks_.runFullWizard();
     if (finished) {
-        site_.FileName = NewPlaceholder;
+        FinishNewDesign(site_);
         SetFileState(EditState::Browse);
         setCommands(DesignCommands::All);
         ShowListOfMaterials();

@@ -64,6 +64,18 @@ struct DesignSessionHooks {
     std::function<void()> stateChanged;
 };
 
+// The steps of New that need no window, in their order (the session runs
+// them around its questions; the answers-file driver runs them alone):
+// ResetNewDesign resets the design from the defaults and forgets its file
+// name and temporary copy (a bad setting raises ConversionError before any
+// field changes); AttachNewDesign makes `discountFile` the design's and gives
+// it the units in use and FileState Insert, false (nothing else changed) when
+// the discount file cannot be attached; FinishNewDesign is the wizard's
+// Finish: the placeholder file name "New" and FileState Browse.
+void ResetNewDesign(TSite &site);
+bool AttachNewDesign(TSite &site, const QString &discountFile);
+void FinishNewDesign(TSite &site);
+
 class DesignSession {
 public:
     // The session of `site` (not owned). No design yet; the status shows the

@@ -210,8 +210,9 @@ QString TPart::FullDescription() const {
 QString TPart::LengthLabelText() const {
     if (LengthLabel.isEmpty())
         return {};
-    // A summary line's label is already the display form.
-    if (summaryLine_ || !metric(Owner))
+    // A summary line's label is already the display form. The GPS jumper is
+    // ordered by its length in feet in every design.
+    if (summaryLine_ || !metric(Owner) || Category == Cat::GpsJumper)
         return LengthLabel;
     // Written as a number first, so "2.50" and "2.5" both give "2M5".
     double value = 0;

@@ -151,7 +151,8 @@ public:
     QString FullDescription() const;
     // "" without a label; in feet the label; in metres whole metres, "M" and
     // the digits after the point ("2.5" gives "2M5", "3" gives "3M"). A
-    // summary line's label, already in that form, as it is.
+    // summary line's label, already in that form, and the GPS jumper's (in
+    // feet in every design) as they are.
     QString LengthLabelText() const;
     // The per-length price of the part's JUMPER.DAT line (column 25 per foot,
     // 26 per metre) times VerticalLength when LengthPriced is 1.0, else 0. A

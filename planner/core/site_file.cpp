@@ -443,6 +443,10 @@ void SaveSiteFile(TSite &site, const QString &fileName) {
     }
 }
 
+void WriteDesignFile(const TSite &site, const QString &fileName) {
+    platform::WriteFileAtomically(fileName, designBytes(site));
+}
+
 void OpenSiteFile(TSite &site, const QString &fileName) {
     const QByteArray bytes = ReadSiteFileBytes(fileName);
     const QString previousName = site.FileName;

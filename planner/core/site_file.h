@@ -168,6 +168,11 @@ void ReadSite(TSite &site, QIODevice &stream);
 // Once the file is saved, a temporary copy that cannot be written is reported
 // as a warning; the save stands.
 void SaveSiteFile(TSite &site, const QString &fileName);
+// Writes the design to `fileName` as Save writes it, as a tool without
+// windows does: written beside and renamed (a failed write leaves no file or
+// the old one whole), no temporary copy; the design's file name and state
+// stay as they are.
+void WriteDesignFile(const TSite &site, const QString &fileName);
 // Opens a design: the file is read and checked, becomes the temporary copy and
 // replaces the design. A file that cannot be read leaves the design, its file
 // name and state as they were.

@@ -60,4 +60,8 @@ QIcon ProgramIcon() {
     return icon;
 }
 
+QIcon ListOfMaterialsIcon() {
+    return QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+}
+
 } // namespace vema::widgets

@@ -13,4 +13,8 @@ QPixmap towerPicture(int size, const QColor &background);
 // The program's icon.
 QIcon ProgramIcon();
 
+// The icon of the main window's "View List of Materials" tool button, which
+// the wizard's closing page shows too.
+QIcon ListOfMaterialsIcon();
+
 } // namespace vema::widgets

@@ -12,6 +12,9 @@
 // Jumper pages
 #include "planner/wizard/jumper_page.h"
 #include "planner/wizard/jumpers_page.h"
+// GPS and congratulations pages
+#include "planner/wizard/congrat_page.h"
+#include "planner/wizard/gps_page.h"
 
 #include <map>
 
@@ -81,6 +84,10 @@ void RegisterPlannerPageRules() {
                       [](TSite &s, PageList &p) { return std::make_unique<TopJumperPage>(s, p); });
     RegisterPageRules(PageId::BottomJumper,
                       [](TSite &s, PageList &p) { return std::make_unique<BottomJumperPage>(s, p); });
+    // GPS and congratulations pages
+    RegisterPageRules(PageId::Gps, [](TSite &s, PageList &p) { return std::make_unique<GpsPage>(s, p); });
+    RegisterPageRules(PageId::Congratulations,
+                      [](TSite &s, PageList &p) { return std::make_unique<CongratPage>(s, p); });
 }
 
 } // namespace vema::wizard

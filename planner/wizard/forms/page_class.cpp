@@ -12,6 +12,9 @@
 #include "planner/wizard/forms/bottom_jumper_wizard.h"
 #include "planner/wizard/forms/jumpers_wizard.h"
 #include "planner/wizard/forms/top_jumper_wizard.h"
+// GPS and congratulations pages
+#include "planner/wizard/forms/congrat_wizard.h"
+#include "planner/wizard/forms/gps_wizard.h"
 
 #include <map>
 
@@ -54,6 +57,9 @@ void RegisterPlannerPages() {
     RegisterPageClass(PageId::Jumpers, &PageClassOf<TfrmJumpersWizard>());
     RegisterPageClass(PageId::TopJumper, &PageClassOf<TfrmTopJumperWizard>());
     RegisterPageClass(PageId::BottomJumper, &PageClassOf<TfrmBottomJumperWizard>());
+    // GPS and congratulations pages
+    RegisterPageClass(PageId::Gps, &PageClassOf<TfrmGPSWizard>());
+    RegisterPageClass(PageId::Congratulations, &PageClassOf<TfrmCongratWizard>());
 }
 
 } // namespace vema::wizard
