@@ -1,6 +1,9 @@
 #include "planner/app/planner_windows.h"
 
+#include "planner/app/main_window.h"
 #include "planner/config/forms/config_wizard.h"
+#include "planner/lom/forms/lom_veltrix.h"
+#include "planner/widgets/form_support.h"
 #include "planner/wizard/forms/hosted_page.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/page_rules.h"
@@ -9,6 +12,18 @@ namespace vema::app {
 
 PlannerWindows plannerWindows() {
     PlannerWindows w;
+    // The customer edition's list of materials (TfrmLOMVeltrix). Every change
+    // it makes to the design marks the design changed.
+    w.customerListOfMaterials = [](QWidget *owner, TSite &site) {
+        auto *main = qobject_cast<TfrmMain *>(owner);
+        lom::TfrmLOMVeltrix frm({}, owner);
+        widgets::Guarded([&] {
+            frm.ShowForSite(site, [main] {
+                if (main)
+                    main->session().MarkDesignChanged();
+            });
+        });
+    };
     return w;
 }
 
