@@ -71,8 +71,11 @@ private slots:
         QCOMPARE(grid->ColCount(), 12);
         QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Cost"));
         QCOMPARE(grid->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral("Vendor"));
+        QCOMPARE(grid->ColWidths(0), 40);
         QCOMPARE(grid->ColWidths(2), 200);
-        QCOMPARE(grid->ColWidths(9), 61);
+        // A price column is at least 61 pixels and never cuts its amounts.
+        QVERIFY(grid->ColWidths(9) >= 61);
+        QVERIFY(grid->ColWidths(4) > grid->fontMetrics().horizontalAdvance(QStringLiteral("$1,656.00")));
         const int antenna = rowOf(*frm, QStringLiteral("PVW15-65N"));
         QCOMPARE(grid->Cells(6, antenna), QStringLiteral("$607.20"));
         QCOMPARE(grid->Cells(1, 0), QStringLiteral("Antennas"));

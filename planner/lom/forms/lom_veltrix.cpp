@@ -129,6 +129,7 @@ TfrmLOMVeltrix::TfrmLOMVeltrix(PartChooser chooser, QWidget *parent)
     ImpGrid1_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     ImpGrid1_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     ImpGrid1_->verticalHeader()->hide();
+    ImpGrid1_->verticalHeader()->setMinimumSectionSize(1);
     QPalette pal = ImpGrid1_->palette();
     pal.setColor(QPalette::Base, GridColor);
     ImpGrid1_->setPalette(pal);
@@ -141,7 +142,8 @@ TfrmLOMVeltrix::TfrmLOMVeltrix(PartChooser chooser, QWidget *parent)
     header->setHighlightSections(false);
     header->show();
     ImpGrid1_->setHorizontalHeaderLabels(rows_.HeaderTitles());
-    ImpGrid1_->installEventFilter(this);
+    // The columns kept in view follow the height of the scrolled cells.
+    ImpGrid1_->viewport()->installEventFilter(this);
 
     // The quantity and part-number columns stay in view when the list scrolls sideways.
     fixedColumns_ = new QTableView(ImpGrid1_);
@@ -156,6 +158,8 @@ TfrmLOMVeltrix::TfrmLOMVeltrix(PartChooser chooser, QWidget *parent)
     fixedColumns_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixedColumns_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixedColumns_->verticalHeader()->hide();
+    // Row heights as the grid's, however low.
+    fixedColumns_->verticalHeader()->setMinimumSectionSize(1);
     fixedColumns_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fixedColumns_->horizontalHeader()->setMinimumSectionSize(1);
     fixedColumns_->horizontalHeader()->setHighlightSections(false);
@@ -286,7 +290,7 @@ void TfrmLOMVeltrix::FillGrid() {
         const bool before = committing_;
         committing_ = true;
         for (int r = 0; r < ImpGrid1_->RowCount(); ++r)
-            delete fixedColumns_->indexWidget(ImpGrid1_->model()->index(r, VColQty));
+            fixedColumns_->setIndexWidget(ImpGrid1_->model()->index(r, VColQty), nullptr); // deletes the edit
         committing_ = before;
     }
     ImpGrid1_->clearSpans();
@@ -304,8 +308,24 @@ void TfrmLOMVeltrix::FillGrid() {
             ImpGrid1_->SetCells(c, r, rows_.CellText(r, c));
         addQuantityEdit(r);
     }
+    fitColumns();
     UpdateTotal();
     SizeRows(ImpGrid1_->ColWidths(VColDescription) / PixelsPerCharacter);
+}
+
+void TfrmLOMVeltrix::fitColumns() {
+    // Prices and codes are never cut: such a column widens to its widest
+    // text and title (it never narrows below its width).
+    const QFontMetrics cells = ImpGrid1_->fontMetrics();
+    const QFontMetrics titles = ImpGrid1_->horizontalHeader()->fontMetrics();
+    for (int c = VColCost; c < VeltrixColumnCount; ++c) {
+        int needed = titles.horizontalAdvance(rows_.HeaderTitle(c)) + 12;
+        for (int r = 0; r < rows_.Count(); ++r)
+            if (rows_.Line(r))
+                needed = std::max(needed, cells.horizontalAdvance(rows_.CellText(r, c)) + 8);
+        if (ImpGrid1_->ColWidths(c) < needed)
+            ImpGrid1_->SetColWidths(c, needed);
+    }
 }
 
 void TfrmLOMVeltrix::addQuantityEdit(int row) {
@@ -358,6 +378,9 @@ void TfrmLOMVeltrix::placeFixedColumns() {
                                ImpGrid1_->columnWidth(VColQty) + ImpGrid1_->columnWidth(VColPartNo),
                                ImpGrid1_->viewport()->height() + header->height());
     fixedColumns_->verticalScrollBar()->setValue(ImpGrid1_->verticalScrollBar()->value());
+    // Over the scrolled cells and their header.
+    ImpGrid1_->viewport()->stackUnder(fixedColumns_);
+    fixedColumns_->raise();
 }
 
 void TfrmLOMVeltrix::UpdateTotal() {
@@ -429,7 +452,7 @@ bool TfrmLOMVeltrix::eventFilter(QObject *watched, QEvent *event) {
     const bool enter =
         event->type() == QEvent::KeyPress && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return ||
                                               static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter);
-    if (watched == ImpGrid1_ && event->type() == QEvent::Resize) {
+    if (watched == ImpGrid1_->viewport() && event->type() == QEvent::Resize) {
         placeFixedColumns();
     } else if (watched == txtMarkUp_ && enter) {
         widgets::Guarded([this] { txtMarkUpEnter(); });

@@ -71,6 +71,7 @@ protected:
 private:
     void buildMenu();
     void placeFixedColumns();
+    void fitColumns();
     void addQuantityEdit(int row);
     void changed();
 
