@@ -3,7 +3,8 @@
 # when they are missing. Safe to run again.
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-          xvfb xauth fonts-liberation2 python3 clang-format-14 poppler-utils)
+          xvfb xauth fonts-liberation2 python3 clang-format-14 poppler-utils
+          libxlsxwriter-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -538,11 +538,11 @@ void TfrmMain::HideGaugeLabel() {
 DesignSessionHooks TfrmMain::sessionHooks() {
     DesignSessionHooks h;
     h.runFullWizard = [this] { return runFullWizard(); };
-    if (windows_.listOfMaterials) {
+    if (windows_.listOfMaterials || windows_.customerListOfMaterials) {
         h.showListOfMaterials = [this] {
             if (site_->Defaults().IsCustomerEdition() && windows_.customerListOfMaterials)
                 windows_.customerListOfMaterials(this, *site_);
-            else
+            else if (windows_.listOfMaterials)
                 windows_.listOfMaterials(this, *site_);
         };
     }

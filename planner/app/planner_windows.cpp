@@ -3,7 +3,12 @@
 #include "planner/app/main_window.h"
 #include "planner/app/rules/config_rules.h"
 #include "planner/config/forms/config_wizard.h"
-#include "planner/lom/forms/lom_window.h" // list of materials (TfrmLOM)
+#include "planner/core/user_settings.h"
+#include "planner/lom/forms/lom_veltrix.h"
+#include "planner/lom/forms/lom_window.h"
+#include "planner/lom/forms/part_list.h"
+#include "planner/lom/part_catalog.h"
+#include "planner/widgets/form_support.h"
 #include "planner/wizard/forms/hosted_page.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/page_rules.h"
@@ -21,6 +26,30 @@ PlannerWindows plannerWindows() {
             hooks.fileFromCommandLine = main->session().commandLine().FileFromCommandLine;
         }
         lom::ShowListOfMaterials(owner, site, std::move(hooks));
+    };
+    // The customer edition's list of materials (TfrmLOMVeltrix), adding parts
+    // through the same catalog browser. Every change it makes to the design
+    // marks the design changed.
+    w.customerListOfMaterials = [](QWidget *owner, TSite &site) {
+        auto *main = qobject_cast<TfrmMain *>(owner);
+        auto chooser = [&site](QWidget *parent) {
+            // A catalog that cannot be read is reported; nothing is chosen.
+            std::optional<QString> chosen;
+            widgets::Guarded([&] {
+                const Units units = vema::UserSettings ? vema::UserSettings->Units : site.Units;
+                lom::TfrmPartList browser(std::make_unique<PartCatalog>(units, site.Environment().folders), parent);
+                if (browser.exec() == QDialog::Accepted && !browser.PartNumber().isEmpty())
+                    chosen = browser.PartNumber();
+            });
+            return chosen;
+        };
+        lom::TfrmLOMVeltrix frm(chooser, owner);
+        widgets::Guarded([&] {
+            frm.ShowForSite(site, [main] {
+                if (main)
+                    main->session().MarkDesignChanged();
+            });
+        });
     };
     return w;
 }

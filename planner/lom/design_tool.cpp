@@ -7,6 +7,7 @@
 #include "common/platform/formats.h"
 #include "planner/core/catalog_columns.h"
 #include "planner/lom/discounts.h"
+#include "planner/lom/list_export.h"
 #include "planner/lom/lom_exports.h"
 #include "planner/lom/lom_rows.h"
 
@@ -196,23 +197,13 @@ int show(const QStringList &args, QTextStream &out, const SiteEnvironment &env) 
     return CliOk;
 }
 
-int exportList(const QStringList &args, const SiteEnvironment &env) {
+int exportList(const QStringList &args, QTextStream &err, const SiteEnvironment &env) {
     const ListCommand c = ParseListCommand(args, QStringLiteral("export"));
     const PricedDesign priced = OpenPricedDesign(c.design, c.discountFile, env);
-    LomRows rows;
-    rows.ShowForSite(*priced.site);
-    rows.SetMakerNumbers(!c.customerNumbers);
-
-    const QString lower = c.output.toLower();
-    QByteArray text;
-    if (IsCommaTextFileName(c.output))
-        text = LomCommaText(rows);
-    else if (lower.endsWith(QLatin1String(".lom")))
-        text = LomHandOffText(rows, QDate::currentDate());
-    else
-        text = LomSpreadsheetText(rows);
-
-    platform::WriteFileAtomically(c.output, text);
+    const ListExport list = ExportDesignList(*priced.site, c.output, c.customerNumbers, QDate::currentDate());
+    // The list's columns and prices depend on the install's edition: say which one.
+    err << "vema-cli: export: " << list.edition << '\n';
+    platform::WriteFileAtomically(c.output, list.bytes);
     return CliOk;
 }
 
@@ -231,10 +222,12 @@ QString DesignToolUsage() {
         "Usage:\n"
         "  vema-cli export DESIGN.tws OUTPUT [--discount-file FILE.dsc] [--customer-numbers]\n"
         "      Writes the design's list of materials as the list-of-materials window saves it:\n"
-        "      OUTPUT ending in .txt gives the comma-separated text, .lom the quotation hand-off\n"
-        "      file, any other name the tab-separated spreadsheet text. Prices use the design's\n"
-        "      discount file unless --discount-file names another; --customer-numbers shows\n"
-        "      customer part numbers where the list shows part numbers.\n"
+        "      OUTPUT ending in .txt gives the comma-separated text, .xlsx a workbook, .lom the\n"
+        "      quotation hand-off file, any other name the tab-separated spreadsheet text. Prices\n"
+        "      use the design's discount file unless --discount-file names another;\n"
+        "      --customer-numbers shows customer part numbers where the list shows part numbers.\n"
+        "      The customer edition's install writes its customer columns and prices (no .lom);\n"
+        "      standard error names the edition used.\n"
         "  vema-cli show DESIGN.tws\n"
         "      Prints the design's saved fields and parts as JSON.\n"
         "  vema-cli --help      This text.\n"
@@ -269,7 +262,7 @@ int RunDesignTool(const QStringList &arguments, QTextStream &out, QTextStream &e
         if (command == QLatin1String("show"))
             return show(arguments.mid(1), out, env);
         if (command == QLatin1String("export"))
-            return exportList(arguments.mid(1), env);
+            return exportList(arguments.mid(1), err, env);
         if (const auto c = more.find(command); c != more.end())
             return c->second.run(arguments.mid(1), out, err, env);
         throw UsageError(command.isEmpty() ? QStringLiteral("no command given (try --help)")

@@ -14,6 +14,7 @@
 #include "planner/core/record_io.h"
 #include "planner/core/site.h"
 #include "planner/lom/lom_rows.h"
+#include "planner/lom/lom_workbook.h"
 
 #include <QFileInfo>
 #include <limits>
@@ -152,14 +153,20 @@ void SaveAsSpreadsheet(const LomRows &rows, const QString &fileName, bool openAf
 void SaveListAs(const LomRows &rows, const QString &fileName, bool openAfter) {
     if (IsCommaTextFileName(fileName))
         SaveAsText(rows, fileName);
+    else if (IsWorkbookFileName(fileName))
+        SaveAsWorkbook(rows, fileName, openAfter);
     else
         SaveAsSpreadsheet(rows, fileName, openAfter);
+}
+
+QString ListFileFilter() {
+    return QStringLiteral("Excel (*.xls)|*.xls|Excel Workbook (*.xlsx)|*.xlsx|Text (*.txt)|*.txt");
 }
 
 QString AskListFileName() {
     platform::FileDialogOptions o;
     o.title = QStringLiteral("Output File As");
-    o.filter = QStringLiteral("Excel (*.xls)|*.xls|Text (*.txt)|*.txt");
+    o.filter = ListFileFilter();
     o.defaultExtension = QStringLiteral("xls");
     o.initialFolder = platform::Folders::appFolder();
     return platform::prompt().saveFile(o).value_or(QString());

@@ -44,8 +44,14 @@ void SaveAsText(const LomRows &rows, const QString &fileName);
 // Writes the spreadsheet text; then, when `openAfter` and a spreadsheet
 // program is registered, hands the file to it (a failure to open is ignored).
 void SaveAsSpreadsheet(const LomRows &rows, const QString &fileName, bool openAfter = true);
-// Writes the form the file name asks for (the save dialog's choice).
+// Writes the form the file name asks for (the save dialog's choice): ".txt"
+// the comma-separated text, ".xlsx" the workbook (lom_workbook.h), any other
+// name the spreadsheet text.
 void SaveListAs(const LomRows &rows, const QString &fileName, bool openAfter = true);
+
+// The file types of the list's save dialog: "Excel (*.xls)|*.xls|Excel Workbook
+// (*.xlsx)|*.xlsx|Text (*.txt)|*.txt".
+QString ListFileFilter();
 
 // The "Output File As" question of the list's "Save As"; empty when cancelled.
 QString AskListFileName();

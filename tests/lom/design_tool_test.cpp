@@ -109,7 +109,8 @@ TEST_F(DesignTool, ExportsTheListInAllThreeForms) {
         const QString output = tempPath(QString::fromLatin1(c.output));
         const Result r = run({QStringLiteral("export"), design, output});
         EXPECT_EQ(r.code, 0) << c.output << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        // Standard error names the edition whose list was written.
+        EXPECT_EQ(r.err, QStringLiteral("vema-cli: export: standard edition\n"));
         EXPECT_EQ(readFile(output), expected(design, true, QString::fromLatin1(c.form))) << c.output;
     }
     const QByteArray txt = readFile(tempPath(QStringLiteral("out/list.txt")));

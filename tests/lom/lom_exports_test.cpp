@@ -139,7 +139,8 @@ TEST_F(LomExports, SaveAsAsksForTheFile) {
     EXPECT_EQ(readFile(file), golden("list.txt"));
     const auto &o = prompt.fileDialogs.at(0);
     EXPECT_EQ(o.title, QStringLiteral("Output File As"));
-    EXPECT_EQ(o.filter, QStringLiteral("Excel (*.xls)|*.xls|Text (*.txt)|*.txt"));
+    EXPECT_EQ(o.filter,
+              QStringLiteral("Excel (*.xls)|*.xls|Excel Workbook (*.xlsx)|*.xlsx|Text (*.txt)|*.txt"));
     EXPECT_EQ(o.defaultExtension, QStringLiteral("xls"));
 }
 
