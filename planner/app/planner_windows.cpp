@@ -3,6 +3,8 @@
 #include "planner/app/main_window.h"
 #include "planner/app/rules/config_rules.h"
 #include "planner/config/forms/config_wizard.h"
+#include "planner/core/program_state.h"
+#include "planner/core/site.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/forms/lom_veltrix.h"
 #include "planner/lom/forms/lom_window.h"
@@ -37,7 +39,8 @@ PlannerWindows plannerWindows() {
             std::optional<QString> chosen;
             widgets::Guarded([&] {
                 const Units units = vema::UserSettings ? vema::UserSettings->Units : site.Units;
-                lom::TfrmPartList browser(std::make_unique<PartCatalog>(units, site.Environment().folders), parent);
+                lom::TfrmPartList browser(std::make_unique<PartCatalog>(units, site.Environment().folders),
+                                          parent);
                 if (browser.exec() == QDialog::Accepted && !browser.PartNumber().isEmpty())
                     chosen = browser.PartNumber();
             });

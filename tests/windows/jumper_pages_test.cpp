@@ -108,13 +108,17 @@ private slots:
                  QStringList({QStringLiteral("N Female"), QStringLiteral("DIN Female")}));
         QCOMPARE(get<widgets::TRadioGroup>("radgrpUnitofMeasure")->ItemIndex(), 0);
         get<QRadioButton>("radTop")->click();
+        // The changed arrangement puts its jumper page after this one, then
+        // the pages it affects.
         QCOMPARE(pageNames(),
-                 QStringList({QStringLiteral("TfrmJumpersWizard"), QStringLiteral("TfrmTopJumperWizard")}));
+                 QStringList({QStringLiteral("TfrmJumpersWizard"), QStringLiteral("TfrmTopJumperWizard"),
+                              QStringLiteral("TfrmMainFeederWizard"), QStringLiteral("TfrmHardwareWizard")}));
         // A click on a sketch selects its button.
         QTest::mouseClick(get<QWidget>("imgArrangement1"), Qt::LeftButton);
         QVERIFY(get<QRadioButton>("radBottom")->isChecked());
-        QCOMPARE(pageNames(), QStringList({QStringLiteral("TfrmJumpersWizard"),
-                                           QStringLiteral("TfrmBottomJumperWizard")}));
+        QCOMPARE(pageNames(),
+                 QStringList({QStringLiteral("TfrmJumpersWizard"), QStringLiteral("TfrmBottomJumperWizard"),
+                              QStringLiteral("TfrmMainFeederWizard"), QStringLiteral("TfrmHardwareWizard")}));
         get<widgets::TRadioGroup>("radgrpRadioConnect")->SetItemIndex(1);
         get<widgets::TRadioGroup>("radgrpUnitofMeasure")->SetItemIndex(1);
         next();

@@ -24,8 +24,10 @@ struct PageClass {
 
 // The class object of a page form T (one per type).
 template <class T> const PageClass &PageClassOf() {
-    static const PageClass cls{QString::fromLatin1(T::staticMetaObject.className()),
-                               [](QWidget *parent) -> TfrmCorvaneWizardForm * { return new T(parent); }};
+    // The form's class name without its namespace.
+    static const PageClass cls{
+        QString::fromLatin1(T::staticMetaObject.className()).section(QStringLiteral("::"), -1),
+        [](QWidget *parent) -> TfrmCorvaneWizardForm * { return new T(parent); }};
     return cls;
 }
 
