@@ -1,20 +1,16 @@
 #include "planner/wizard/page_rules.h"
 
 #include "planner/core/site.h"
-// Site and frequency page, site location page
-#include "planner/wizard/antenna_page.h" // antenna page
-#include "planner/wizard/site_freq_page.h"
-#include "planner/wizard/site_location_page.h"
-// Installation hardware and leg mounting pages
-#include "planner/wizard/hardware_page.h"
-#include "planner/wizard/leg_mount_page.h"
-#include "planner/wizard/main_feeder_page.h" // main feeder page
-// Jumper pages
-#include "planner/wizard/jumper_page.h"
-#include "planner/wizard/jumpers_page.h"
-// GPS and congratulations pages
+#include "planner/wizard/antenna_page.h"
 #include "planner/wizard/congrat_page.h"
 #include "planner/wizard/gps_page.h"
+#include "planner/wizard/hardware_page.h"
+#include "planner/wizard/jumper_page.h"
+#include "planner/wizard/jumpers_page.h"
+#include "planner/wizard/leg_mount_page.h"
+#include "planner/wizard/main_feeder_page.h"
+#include "planner/wizard/site_freq_page.h"
+#include "planner/wizard/site_location_page.h"
 
 #include <map>
 
@@ -56,38 +52,22 @@ std::unique_ptr<PageRules> MakePageRules(PageId page, TSite &site, PageList &pag
     return it == makers().end() ? nullptr : it->second(site, pages);
 }
 
-void RegisterPlannerPageRules() {
-    // Each page of this folder adds its line here, e.g.
-    // RegisterPageRules(PageId::Antenna, [](TSite &s, PageList &p) { return std::make_unique<AntennaPage>(s,
-    // p); });
+template <class Page> void Register(PageId id) {
+    RegisterPageRules(id, [](TSite &s, PageList &p) { return std::make_unique<Page>(s, p); });
+}
 
-    // Site and frequency page, site location page
-    RegisterPageRules(PageId::SiteFrequency,
-                      [](TSite &s, PageList &p) { return std::make_unique<SiteFreqPage>(s, p); });
-    RegisterPageRules(PageId::SiteLocation,
-                      [](TSite &s, PageList &p) { return std::make_unique<SiteLocationPage>(s, p); });
-    // Antenna page.
-    RegisterPageRules(PageId::Antenna,
-                      [](TSite &s, PageList &p) { return std::make_unique<AntennaPage>(s, p); });
-    // Installation hardware and leg mounting pages
-    RegisterPageRules(PageId::Hardware,
-                      [](TSite &s, PageList &p) { return std::make_unique<HardwarePage>(s, p); });
-    RegisterPageRules(PageId::LegMount,
-                      [](TSite &s, PageList &p) { return std::make_unique<LegMountPage>(s, p); });
-    // Main feeder page.
-    RegisterPageRules(PageId::MainFeeder,
-                      [](TSite &s, PageList &p) { return std::make_unique<MainFeederPage>(s, p); });
-    // Jumper pages: transmission-line configuration, top jumper, bottom jumper.
-    RegisterPageRules(PageId::Jumpers,
-                      [](TSite &s, PageList &p) { return std::make_unique<JumpersPage>(s, p); });
-    RegisterPageRules(PageId::TopJumper,
-                      [](TSite &s, PageList &p) { return std::make_unique<TopJumperPage>(s, p); });
-    RegisterPageRules(PageId::BottomJumper,
-                      [](TSite &s, PageList &p) { return std::make_unique<BottomJumperPage>(s, p); });
-    // GPS and congratulations pages
-    RegisterPageRules(PageId::Gps, [](TSite &s, PageList &p) { return std::make_unique<GpsPage>(s, p); });
-    RegisterPageRules(PageId::Congratulations,
-                      [](TSite &s, PageList &p) { return std::make_unique<CongratPage>(s, p); });
+void RegisterPlannerPageRules() {
+    Register<SiteFreqPage>(PageId::SiteFrequency);
+    Register<AntennaPage>(PageId::Antenna);
+    Register<SiteLocationPage>(PageId::SiteLocation);
+    Register<JumpersPage>(PageId::Jumpers);
+    Register<TopJumperPage>(PageId::TopJumper);
+    Register<BottomJumperPage>(PageId::BottomJumper);
+    Register<MainFeederPage>(PageId::MainFeeder);
+    Register<HardwarePage>(PageId::Hardware);
+    Register<LegMountPage>(PageId::LegMount);
+    Register<GpsPage>(PageId::Gps);
+    Register<CongratPage>(PageId::Congratulations);
 }
 
 } // namespace vema::wizard
