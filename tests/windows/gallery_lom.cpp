@@ -8,10 +8,13 @@
 #include "planner/lom/forms/part_list.h"
 #include "planner/lom/forms/special_instructions.h"
 #include "planner/lom/part_catalog.h"
+#include "planner/lom/report/lom_report.h"
 #include "tests/support/find_child.h"
 #include "tests/windows/gallery.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPainter>
 #include <QTreeWidget>
 
 using namespace vema;
@@ -52,6 +55,18 @@ const gallery::GallerySection lomSection("lom", [] {
         gallery::save(&form, QStringLiteral("lom_list"));
         test::child<QAction>(&form, QStringLiteral("miCustomer"))->trigger();
         gallery::save(&form, QStringLiteral("lom_list_customer_numbers"));
+    }
+    {
+        // The first page of the printed list, at 1.5 pixels a point (Letter).
+        const lom::TfrmLOMRpt report(*site, true, QStringLiteral("Cable Lengths: 1 = 160"),
+                                     QDate(2026, 12, 14));
+        const auto pages = report.Report().layout();
+        QImage image(918, 1188, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        report.Report().paintPage(painter, pages, 0, 1.5);
+        painter.end();
+        image.save(gallery::outputFolder() + QStringLiteral("/lom_report_1.png"));
     }
     {
         lom::TfrmPartList browser(std::make_unique<PartCatalog>(Units::Feet, site->Environment().folders));
