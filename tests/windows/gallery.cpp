@@ -86,6 +86,28 @@ void save(QWidget *w, const QString &name) {
     w->grab().save(outDir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+vema::SiteEnvironment ShippedEnvironment(const QString &userFolder) {
+    const QString shipped = QStringLiteral(VEMA_SHIPPED_DATA);
+    SiteEnvironment env;
+    env.folders = {shipped + QStringLiteral("/app/"), userFolder + QStringLiteral("/"),
+                   shipped + QStringLiteral("/common")};
+    env.shippedIni = shipped + QStringLiteral("/app/VEMA.INI");
+    env.userIni = userFolder + QStringLiteral("/VEMA.INI");
+    env.tempFolder = userFolder + QStringLiteral("/Temp/");
+    env.versionText = QStringLiteral("1.0");
+    return env;
+}
+
+void showPage(wizard::PageId id, const QString &name) {
+    wizard::TfrmWizard wiz;
+    wizard::WizardWindow = &wiz;
+    const wizard::PageClass *cls = wizard::FindPageClass(id);
+    wiz.AddPage(cls);
+    wiz.StartPage(cls);
+    save(&wiz, name);
+    wizard::WizardWindow = nullptr;
+}
+
 QString outputFolder() {
     return outDir;
 }
@@ -169,14 +191,7 @@ int main(int argc, char *argv[]) {
         // and the first two pages of its report as the preview shows them.
         // Two runs in metres on the shipped catalogs: antenna, both jumpers,
         // the runs' connectors and an arrestor.
-        const QString shipped = QStringLiteral(VEMA_SHIPPED_DATA);
-        SiteEnvironment env;
-        env.folders = {shipped + QStringLiteral("/app/"), user.path() + QStringLiteral("/"),
-                       shipped + QStringLiteral("/common")};
-        env.shippedIni = shipped + QStringLiteral("/app/VEMA.INI");
-        env.userIni = user.path() + QStringLiteral("/VEMA.INI");
-        env.tempFolder = user.path() + QStringLiteral("/Temp/");
-        env.versionText = QStringLiteral("1.0");
+        const SiteEnvironment env = gallery::ShippedEnvironment(user.path());
         TSite sample(nullptr, false, env);
         sample.ResetToDefaults(0);
         sample.Units = Units::Metres;

@@ -19,14 +19,7 @@ namespace {
 
 void shoot() {
     QTemporaryDir user;
-    const QString shipped = QStringLiteral(VEMA_SHIPPED_DATA);
-    SiteEnvironment env;
-    env.folders = {shipped + QStringLiteral("/app/"), user.path() + QStringLiteral("/"),
-                   shipped + QStringLiteral("/common")};
-    env.shippedIni = shipped + QStringLiteral("/app/VEMA.INI");
-    env.userIni = user.path() + QStringLiteral("/VEMA.INI");
-    env.tempFolder = user.path() + QStringLiteral("/Temp/");
-    env.versionText = QStringLiteral("1.0");
+    const SiteEnvironment env = gallery::ShippedEnvironment(user.path());
     TSite sample(nullptr, false, env);
     sample.ResetToDefaults(0);
     sample.FileState = FileState::Insert;

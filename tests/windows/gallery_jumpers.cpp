@@ -15,15 +15,8 @@ using wizard::PageId;
 namespace {
 
 void shoot() {
-    const QString shipped = QStringLiteral(VEMA_SHIPPED_DATA);
     const QString user = platform::Folders::userFolder();
-    SiteEnvironment env;
-    env.folders = {shipped + QStringLiteral("/app/"), user + QStringLiteral("/"),
-                   shipped + QStringLiteral("/common")};
-    env.shippedIni = shipped + QStringLiteral("/app/VEMA.INI");
-    env.userIni = user + QStringLiteral("/VEMA.INI");
-    env.tempFolder = user + QStringLiteral("/Temp/");
-    env.versionText = QStringLiteral("1.0");
+    const SiteEnvironment env = gallery::ShippedEnvironment(user);
     TSite sample(nullptr, false, env);
     sample.ResetToDefaults(0);
     sample.FileState = FileState::Insert;

@@ -27,14 +27,7 @@ using namespace vema::wizard;
 namespace {
 
 std::unique_ptr<TSite> sampleSite(const QString &user, Units units) {
-    const QString shipped = QStringLiteral(VEMA_SHIPPED_DATA);
-    SiteEnvironment env;
-    env.folders = {shipped + QStringLiteral("/app/"), user + QStringLiteral("/"),
-                   shipped + QStringLiteral("/common")};
-    env.shippedIni = shipped + QStringLiteral("/app/VEMA.INI");
-    env.userIni = user + QStringLiteral("/VEMA.INI");
-    env.tempFolder = user + QStringLiteral("/Temp/");
-    env.versionText = QStringLiteral("1.0");
+    const SiteEnvironment env = gallery::ShippedEnvironment(user);
     auto site = std::make_unique<TSite>(nullptr, false, env);
     site->ResetToDefaults(0);
     site->FileState = FileState::Insert;

@@ -15,26 +15,9 @@ using namespace vema;
 
 namespace {
 
-void showPage(wizard::PageId id, const QString &name) {
-    wizard::TfrmWizard wiz;
-    wizard::WizardWindow = &wiz;
-    const wizard::PageClass *cls = wizard::FindPageClass(id);
-    wiz.AddPage(cls);
-    wiz.StartPage(cls);
-    gallery::save(&wiz, name);
-    wizard::WizardWindow = nullptr;
-}
-
 const gallery::GallerySection section("site_pages", [] {
     QTemporaryDir user;
-    const QString shipped = QStringLiteral(VEMA_SHIPPED_DATA);
-    SiteEnvironment env;
-    env.folders = {shipped + QStringLiteral("/app/"), user.path() + QStringLiteral("/"),
-                   shipped + QStringLiteral("/common")};
-    env.shippedIni = shipped + QStringLiteral("/app/VEMA.INI");
-    env.userIni = user.path() + QStringLiteral("/VEMA.INI");
-    env.tempFolder = user.path() + QStringLiteral("/Temp/");
-    env.versionText = QStringLiteral("1.0");
+    const SiteEnvironment env = gallery::ShippedEnvironment(user.path());
     TSite sample(nullptr, false, env);
     sample.ResetToDefaults(0);
     sample.FileState = FileState::Edit;
@@ -52,12 +35,12 @@ const gallery::GallerySection section("site_pages", [] {
     TSite *before = vema::Site;
     vema::Site = &sample;
 
-    showPage(wizard::PageId::SiteFrequency, QStringLiteral("site_frequency_page"));
+    gallery::showPage(wizard::PageId::SiteFrequency, QStringLiteral("site_frequency_page"));
     {
         wizard::TfrmCustomFreq dialog(wizard::CustomBandRows(sample.FreqLines));
         gallery::save(&dialog, QStringLiteral("custom_band_dialog"));
     }
-    showPage(wizard::PageId::SiteLocation, QStringLiteral("site_location_page"));
+    gallery::showPage(wizard::PageId::SiteLocation, QStringLiteral("site_location_page"));
     vema::Site = before;
 });
 
