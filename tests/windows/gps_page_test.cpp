@@ -16,6 +16,7 @@
 #include "planner/wizard/forms/wizard_frame.h"
 #include "tests/support/design_builder.h"
 #include "tests/support/qt_test_env.h"
+#include "tests/support/shipped_planner.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -152,17 +153,7 @@ private slots:
     }
 
     void theMainWindowsGpsButtonOpensThePage() {
-        platform::Folders::setAppFolder(QStringLiteral(VEMA_SHIPPED_DATA "/app"));
-        platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Common Files"),
-                                              QStringLiteral("Path"),
-                                              QStringLiteral(VEMA_SHIPPED_DATA "/common"));
-        TUserSettings settings;
-        settings.Load();
-        TDiscounts table;
-        table.LoadFromFile(StartupDiscountFile());
-        vema::UserSettings = &settings;
-        vema::DiscountTable = &table;
-        app::registerPlannerPages();
+        const test::ShippedPlanner planner;
         {
             app::TfrmMain main(CommandLine::Parse({}), app::plannerWindows());
             main.SetShowStartDialog(false);
@@ -170,23 +161,8 @@ private slots:
             main.session().PageEdit([] { return true; });
             auto *gps = child<QAbstractButton>(&main, QStringLiteral("sbGPS"));
             QVERIFY(gps->isEnabled());
-            // Once the wizard runs: the page on show, then the wizard closed.
-            QString shown;
-            QTimer poll;
-            poll.setInterval(0);
-            connect(&poll, &QTimer::timeout, [&] {
-                if (!wizard::WizardWindow || !wizard::WizardWindow->isVisible() || !wizard::CurrentPage)
-                    return;
-                poll.stop();
-                shown = wizard::CurrentPage->objectName();
-                wizard::WizardWindow->done(wizard::mrCancel);
-            });
-            poll.start();
-            gps->click();
-            QCOMPARE(shown, QStringLiteral("TfrmGPSWizard"));
+            QCOMPARE(test::PageOpenedBy([gps] { gps->click(); }), QStringLiteral("TfrmGPSWizard"));
         }
-        vema::UserSettings = nullptr;
-        vema::DiscountTable = nullptr;
     }
 };
 

@@ -20,6 +20,7 @@
 #include "planner/wizard/forms/wizard_page.h"
 #include "tests/support/design_builder.h"
 #include "tests/support/qt_test_env.h"
+#include "tests/support/shipped_planner.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -195,17 +196,7 @@ private slots:
 
     // The main window's buttons open the pages once they are registered.
     void designButtonsOpenTheJumperPages() {
-        platform::Folders::setAppFolder(QStringLiteral(VEMA_SHIPPED_DATA "/app"));
-        platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Common Files"),
-                                              QStringLiteral("Path"),
-                                              QStringLiteral(VEMA_SHIPPED_DATA "/common"));
-        TUserSettings settings;
-        settings.Load();
-        TDiscounts table;
-        table.LoadFromFile(StartupDiscountFile());
-        vema::UserSettings = &settings;
-        vema::DiscountTable = &table;
-        app::registerPlannerPages();
+        const test::ShippedPlanner planner;
         {
             app::TfrmMain main(CommandLine::Parse({}), app::plannerWindows());
             main.SetShowStartDialog(false);
@@ -224,26 +215,9 @@ private slots:
             for (const auto &[name, form] : buttons) {
                 auto *button = child<QAbstractButton>(&main, QString::fromLatin1(name));
                 QVERIFY2(button->isEnabled(), name);
-                // Once the wizard shows its page: the page's name, then close.
-                QString shown;
-                auto *timer = new QTimer;
-                timer->setInterval(0);
-                QObject::connect(timer, &QTimer::timeout, [timer, &shown] {
-                    if (!wizard::WizardWindow || !wizard::WizardWindow->isVisible() || !wizard::CurrentPage ||
-                        !wizard::CurrentPage->isVisible())
-                        return;
-                    timer->stop();
-                    timer->deleteLater();
-                    shown = wizard::CurrentPage->objectName();
-                    wizard::WizardWindow->done(wizard::mrCancel);
-                });
-                timer->start();
-                button->click();
-                QCOMPARE(shown, QString::fromLatin1(form));
+                QCOMPARE(test::PageOpenedBy([button] { button->click(); }), QString::fromLatin1(form));
             }
         }
-        vema::UserSettings = nullptr;
-        vema::DiscountTable = nullptr;
     }
 };
 

@@ -20,6 +20,7 @@
 #include "planner/widgets/imp_grid.h"
 #include "tests/support/design_builder.h"
 #include "tests/support/qt_test_env.h"
+#include "tests/support/shipped_planner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -334,16 +335,7 @@ private slots:
 
     // A quantity typed in the list marks the open design changed: closing asks to save.
     void theListMarksTheMainWindowsDesignChanged() {
-        platform::Folders::setAppFolder(QStringLiteral(VEMA_SHIPPED_DATA "/app"));
-        platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Common Files"),
-                                              QStringLiteral("Path"),
-                                              QStringLiteral(VEMA_SHIPPED_DATA "/common"));
-        TUserSettings settings;
-        settings.Load();
-        TDiscounts table;
-        table.LoadFromFile(StartupDiscountFile());
-        vema::UserSettings = &settings;
-        vema::DiscountTable = &table;
+        const test::ShippedPlanner planner;
         const app::PlannerWindows windows = app::plannerWindows();
         QVERIFY(windows.listOfMaterials);
         {
@@ -374,8 +366,6 @@ private slots:
             env->prompt.expectMessage(QStringLiteral("Save changes to file?"), platform::Answer::No);
             QVERIFY(main.close());
         }
-        vema::UserSettings = nullptr;
-        vema::DiscountTable = nullptr;
     }
 };
 

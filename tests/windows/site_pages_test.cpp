@@ -21,6 +21,7 @@
 #include "planner/wizard/forms/wizard_frame.h"
 #include "tests/support/design_builder.h"
 #include "tests/support/qt_test_env.h"
+#include "tests/support/shipped_planner.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -35,24 +36,6 @@ using namespace vema;
 using namespace vema::wizard;
 using platform::Answer;
 using test::child;
-
-namespace {
-
-// Runs `step` on the page on show once the wizard's modal loop runs.
-void whenWizardShows(std::function<void(TfrmCorvaneWizardForm *)> step) {
-    auto *timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, step] {
-        if (!WizardWindow || !WizardWindow->isVisible() || !CurrentPage || !CurrentPage->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        step(CurrentPage.data());
-    });
-    timer->start();
-}
-
-} // namespace
 
 class SitePagesTest : public QObject {
     Q_OBJECT
@@ -100,24 +83,14 @@ private slots:
     }
 
     void newOpensTheWizardOnTheSiteAndFrequencyPage() {
-        platform::Folders::setAppFolder(QStringLiteral(VEMA_SHIPPED_DATA "/app"));
-        platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Common Files"),
-                                              QStringLiteral("Path"),
-                                              QStringLiteral(VEMA_SHIPPED_DATA "/common"));
-        TUserSettings settings;
-        settings.Load();
-        TDiscounts table;
-        table.LoadFromFile(StartupDiscountFile());
-        vema::UserSettings = &settings;
-        vema::DiscountTable = &table;
-        app::registerPlannerPages();
+        const test::ShippedPlanner planner;
         {
             app::TfrmMain main(CommandLine::Parse({}), app::plannerWindows());
             main.SetShowStartDialog(false);
             QVERIFY(child<QAction>(&main, QStringLiteral("miNew"))->isEnabled());
 
             QString firstPage, secondPage, storedCompany;
-            whenWizardShows([&](TfrmCorvaneWizardForm *page) {
+            test::whenWizardShows([&](TfrmCorvaneWizardForm *page) {
                 firstPage = page->objectName();
                 // The default band of a new design is selected.
                 QVERIFY(get<QRadioButton>(page, "radAMPS824")->isChecked());
@@ -135,8 +108,6 @@ private slots:
             const PageClass *antenna = FindPageClass(PageId::Antenna);
             QCOMPARE(secondPage, antenna ? antenna->name : QStringLiteral("TfrmSiteLocationWizard"));
         }
-        vema::UserSettings = nullptr;
-        vema::DiscountTable = nullptr;
     }
 
     void bandButtonsAndTheFrequencyWarning() {
