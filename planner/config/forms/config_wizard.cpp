@@ -108,6 +108,9 @@ widgets::TImpGrid *grid(QWidget *parent, const char *name, const QStringList &he
     }
     g->SetColWidth(widths);
     g->Loaded();
+    // The grids are only read: Tab goes on to the next control instead of
+    // round the cells for ever.
+    g->setTabKeyNavigation(false);
     return g;
 }
 

@@ -152,6 +152,9 @@ TfrmAntennaWizard::TfrmAntennaWizard(QWidget *parent)
     grdSpecifications_->SetReadOnly(true);
     grdSpecifications_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSpecifications_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The specifications are only read: Tab goes on to the next control
+    // instead of round the grid's cells for ever.
+    grdSpecifications_->setTabKeyNavigation(false);
     widgets::SetHint(grdSpecifications_, QStringLiteral("|Label in first column, value in second."));
 
     auto button = [this](const char *name, const QString &text, int x, int y, int w) {

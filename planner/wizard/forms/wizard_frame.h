@@ -11,6 +11,10 @@
 //   4. exec(): 1 when the user finished, 2 when the user cancelled (also
 //      closing by the title bar, without the confirmation),
 //   5. destroy the window.
+//
+// The window keeps the size the user gave it for the rest of the program's
+// run: each new wizard window opens at the size the last one had when it was
+// hidden (never below its minimum).
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -68,6 +72,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

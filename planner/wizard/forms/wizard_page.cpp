@@ -195,6 +195,23 @@ void TfrmCorvaneWizardForm::FormShow() {
     }
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+    FocusFirstControl();
+}
+
+void TfrmCorvaneWizardForm::FocusFirstControl() {
+    // A page opens with the keyboard on its first control (in Tab order),
+    // never on a button of the bottom panel, where Enter would press Back.
+    const QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused) && !Panel4_->isAncestorOf(focused))
+        return;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && !Panel4_->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    btnNext_->setFocus(Qt::TabFocusReason);
 }
 
 void TfrmCorvaneWizardForm::btnNextClick() {

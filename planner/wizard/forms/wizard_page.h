@@ -96,6 +96,10 @@ public:
     void ShowStatusHint();
     // The header's count: "Wizard - Screen n of m".
     QString ScreenText() const;
+    // Unless a control of the page has the keyboard, gives it to the page's
+    // first control in Tab order (Next when it has none). The base FormShow
+    // ends with it.
+    void FocusFirstControl();
 
     // --- Handlers ------------------------------------------------------------------
     virtual void FormCreate();
