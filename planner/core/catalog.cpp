@@ -355,6 +355,18 @@ void WriteCatalogFile(const CatalogLines &lines, int fromIndex, const QString &f
         out += lines.text(i).toLatin1();
         out += "\r\n";
     }
+    // A file that already holds these lines is left as it is: the pages save
+    // their lists on every Next, mostly unchanged, and a synced rewrite of the
+    // same bytes only costs time.
+    const QFileInfo existing(path);
+    if (existing.isFile() && existing.size() == out.size()) {
+        try {
+            if (platform::ReadRegularFile(path, out.size()) == out)
+                return;
+        } catch (const FileError &) {
+            // Unreadable: written anew.
+        }
+    }
     platform::WriteFileAtomically(path, out);
 }
 

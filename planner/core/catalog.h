@@ -167,7 +167,8 @@ void ReadCatalogFile(const QStringList &fileNames, int keyColumn, const QString 
 
 // Writes lines[fromIndex..] to DAT/<fileName> in the user folder, replacing the
 // file whole: it is written beside and renamed, so a failed write leaves the
-// old file. Raises FileError when the file cannot be written.
+// old file; a file that already holds exactly these lines is not rewritten.
+// Raises FileError when the file cannot be written.
 void WriteCatalogFile(const CatalogLines &lines, int fromIndex, const QString &fileName,
                       const CatalogFolders &folders = CatalogFolders::standard());
 

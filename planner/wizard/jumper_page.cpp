@@ -415,8 +415,17 @@ QStringList JumperPageRules::AnswerKeys() const {
                      QStringLiteral("Attachment: ") + AttachmentTexts().join(sep)};
     if (end_ == End::Top)
         keys << QStringLiteral("RightAngle: ") + RightAngleTexts().join(sep);
+    // The lengths offered in either unit: the key list is made before the
+    // design's unit is known.
+    auto lengths = [this, &sep](const QString &listKey) {
+        QStringList items = site_.Defaults().JumperLengthChoices(listKey);
+        items.removeAll(QString());
+        return items.join(sep);
+    };
     keys << QStringLiteral("Jumper: an assembly's description as listed")
-         << QStringLiteral("Length: ") + lengths_.join(sep);
+         << QStringLiteral("Length: a length of the list, in the design's unit (feet: %1; metres: %2)")
+                .arg(lengths(end_ == End::Top ? QStringLiteral("TopFeet") : QStringLiteral("Feet")),
+                     lengths(QStringLiteral("Metres")));
     if (end_ == End::Bottom)
         keys << QStringLiteral("SurgeProtection: an arrestor's description as listed, or None");
     return keys;
