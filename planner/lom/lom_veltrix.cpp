@@ -354,17 +354,8 @@ void SaveVeltrixListAs(const VeltrixRows &rows, const QString &fileName, bool op
         platform::ShellOpen(fileName);
 }
 
-QString AskVeltrixListFileName() {
-    platform::FileDialogOptions o;
-    o.title = QStringLiteral("Output File As");
-    o.filter = ListFileFilter();
-    o.defaultExtension = QStringLiteral("xls");
-    o.initialFolder = platform::Folders::appFolder();
-    return platform::prompt().saveFile(o).value_or(QString());
-}
-
 bool SaveVeltrixListWithDialog(const VeltrixRows &rows) {
-    const QString fileName = AskVeltrixListFileName();
+    const QString fileName = AskListFileName();
     if (fileName.isEmpty())
         return false;
     SaveVeltrixListAs(rows, fileName);

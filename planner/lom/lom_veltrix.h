@@ -117,9 +117,8 @@ LomSheet VeltrixWorkbookSheet(const VeltrixRows &rows, const QDate &today);
 // Writes the form the file name asks for (see above). `openAfter` hands a
 // spreadsheet file to the registered spreadsheet program.
 void SaveVeltrixListAs(const VeltrixRows &rows, const QString &fileName, bool openAfter = true);
-// The "Output File As" question of the customer list; empty when cancelled.
-QString AskVeltrixListFileName();
-// The save dialog and the save; false when cancelled.
+// The save dialog (the list's "Output File As" question) and the save; false
+// when cancelled.
 bool SaveVeltrixListWithDialog(const VeltrixRows &rows);
 
 } // namespace vema

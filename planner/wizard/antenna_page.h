@@ -99,7 +99,7 @@ public:
     // The caption of the source button: "Non-Corvane Antennas" in maker mode,
     // "Corvane Antennas" in non-maker mode.
     QString OtherAntennasCaption() const;
-    // The specification grid: label and value, one row per label.
+    // The antenna's specifications: label and value, one row per label.
     const QVector<QPair<QString, QString>> &Specifications() const { return specs_; }
     // The selected antenna's description ("" when none): lblDesc and the list's hint.
     const QString &Description() const { return description_; }
