@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace vema::platform {
 
@@ -160,30 +161,71 @@ QStringList IniFile::sections() const {
     return names;
 }
 
-void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
-    const std::vector<Section> before = sections_;
+void IniFile::setEntry(const QString &section, const QString &key, const QString &value) {
     Section *s = find(section);
     if (!s) {
         sections_.push_back(Section{section, {}});
         s = &sections_.back();
     }
-    bool done = false;
     for (Entry &e : s->entries)
         if (!e.isComment && e.key.compare(key, Qt::CaseInsensitive) == 0) {
             e.value = value;
-            done = true;
-            break;
+            return;
         }
-    if (!done) {
-        // Append after the last key, before trailing blank lines.
-        auto pos = s->entries.end();
-        while (pos != s->entries.begin() && std::prev(pos)->isComment &&
-               std::prev(pos)->value.trimmed().isEmpty())
-            --pos;
+    // Append after the last key, before trailing blank lines.
+    auto pos = s->entries.end();
+    while (pos != s->entries.begin() && std::prev(pos)->isComment &&
+           std::prev(pos)->value.trimmed().isEmpty())
+        --pos;
+    Entry e;
+    e.key = key;
+    e.value = value;
+    s->entries.insert(pos, e);
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
+    const std::vector<Section> before = sections_;
+    setEntry(section, key, value);
+    saveOr(before);
+}
+
+bool IniFile::writeChanged(const QString &section, const KeyValues &values) {
+    const std::vector<Section> before = sections_;
+    bool changed = false;
+    for (const auto &[key, value] : values) {
+        if (valueExists(section, key) && readString(section, key) == value)
+            continue;
+        setEntry(section, key, value);
+        changed = true;
+    }
+    if (changed)
+        saveOr(before);
+    return changed;
+}
+
+void IniFile::replaceSection(const QString &section, const KeyValues &values) {
+    Section wanted{section, {}};
+    for (const auto &[key, value] : values) {
         Entry e;
         e.key = key;
         e.value = value;
-        s->entries.insert(pos, e);
+        wanted.entries.push_back(e);
+    }
+    Section *s = find(section);
+    if (s && s->entries.size() == wanted.entries.size() &&
+        std::equal(s->entries.begin(), s->entries.end(), wanted.entries.begin(),
+                   [](const Entry &a, const Entry &b) {
+                       return !a.isComment && a.key == b.key && a.value == b.value;
+                   }))
+        return;
+    if (!s && values.empty())
+        return;
+    const std::vector<Section> before = sections_;
+    if (s) {
+        wanted.name = s->name;
+        *s = std::move(wanted);
+    } else {
+        sections_.push_back(std::move(wanted));
     }
     saveOr(before);
 }

@@ -35,6 +35,14 @@ public:
 
     // Each write changes the file on disk at once (written whole).
     void writeString(const QString &section, const QString &key, const QString &value);
+    using KeyValues = std::vector<std::pair<QString, QString>>;
+    // Several values of one section in one write. A value the file already
+    // reads as given is left alone; when none differs nothing is written.
+    // Returns true when the file was written.
+    bool writeChanged(const QString &section, const KeyValues &values);
+    // The written file's section becomes exactly `values`, in that order, in
+    // one write; nothing is written when it already is.
+    void replaceSection(const QString &section, const KeyValues &values);
     void writeBool(const QString &section, const QString &key, bool value); // "1"/"0"
     // With a shipped file under the user's copy, these remove the user's
     // values only: the shipped ones read again.
@@ -62,6 +70,7 @@ private:
     Section *find(const QString &section);
     const Section *findBase(const QString &section) const;
     const Entry *findEntry(const Section *s, const QString &key) const;
+    void setEntry(const QString &section, const QString &key, const QString &value);
     void save() const;
     void saveOr(const std::vector<Section> &before);
 

@@ -102,22 +102,18 @@ void TDefault::LoadSettings() {
 }
 
 void TDefault::SaveNewSettings() {
-    const QString target = writePath();
-    std::unique_ptr<IniFile> ini;
+    platform::IniFile::KeyValues values;
     for (int i = 0; i < NewSettings.count(); ++i) {
         const QString key = NewSettings.name(i);
-        if (key.isEmpty())
-            continue;
-        const QString value = NewSettings.valueAt(i);
-        if (!ini)
-            ini = std::make_unique<IniFile>(readPath(), target);
-        // Only what differs is written, so a settings file nobody changed
-        // is left alone.
-        if (ini->valueExists(NewSection, key) && ini->readString(NewSection, key) == value)
-            continue;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        ini->writeString(NewSection, key, value);
+        if (!key.isEmpty())
+            values.emplace_back(key, NewSettings.valueAt(i));
     }
+    if (values.empty())
+        return;
+    // Only what differs is written, in one write, so a settings file nobody
+    // changed is left alone.
+    IniFile ini(readPath(), writePath());
+    ini.writeChanged(NewSection, values);
 }
 
 bool TDefault::IsCustomerEdition() const {

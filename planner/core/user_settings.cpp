@@ -56,14 +56,15 @@ void TUserSettings::Load() {
 }
 
 void TUserSettings::Save() const {
-    platform::Folders::writableAppFile(IniName); // creates the user's folder
-    // The user's copy over the shipped file; only the user's copy is written.
-    platform::IniFile ini = platform::IniFile::forAppFile(IniName);
-    ini.writeString(General, QStringLiteral("Units"),
-                    Units == Units::Metres ? QStringLiteral("Metres") : QStringLiteral("Feet"));
-    ini.writeString(General, QStringLiteral("InputMode"),
-                    InputMode ? QStringLiteral("Rire Rovir") : QStringLiteral("System Designer"));
-    ini.writeBool(General, QStringLiteral("ShowHints"), ShowHints);
+    // The user's copy keeps the user's [General] whatever the shipped file
+    // says; it is written once, and only when it does not hold these values yet.
+    platform::IniFile ini(platform::Folders::resolve(platform::Folders::userFolder(), IniName));
+    ini.writeChanged(General,
+                     {{QStringLiteral("Units"),
+                       Units == Units::Metres ? QStringLiteral("Metres") : QStringLiteral("Feet")},
+                      {QStringLiteral("InputMode"),
+                       InputMode ? QStringLiteral("Rire Rovir") : QStringLiteral("System Designer")},
+                      {QStringLiteral("ShowHints"), ShowHints ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 } // namespace vema

@@ -24,7 +24,7 @@ struct TUserSettings {
 
     // Reads [General] and the regional units, and whether the discount editor is there.
     void Load();
-    // Writes [General] to the user's copy of VEMA.INI.
+    // Writes [General] to the user's copy of VEMA.INI (only when a value changed).
     void Save() const;
 
     // The regional measurement setting: the registry store's
