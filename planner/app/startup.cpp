@@ -1,7 +1,10 @@
 #include "planner/app/startup.h"
 
 #include "common/platform/errors.h"
+#include "common/platform/folders.h"
 #include "common/platform/prompt.h"
+#include "common/platform/registration.h"
+#include "common/platform/registry.h"
 #include "planner/app/main_window.h"
 #include "planner/app/planner_windows.h"
 #include "planner/app/splash.h"
@@ -22,6 +25,13 @@ namespace vema::app {
 using namespace widgets;
 
 int RunPlanner(QApplication &app, const StartOptions &options) {
+    // A first start of this user: the registry store gets the programs'
+    // entries, as the installer's registration would make them. A store that
+    // cannot be written is met by the registry check of the main window.
+    try {
+        platform::seedMissingEntries(platform::Registry::user(), platform::Folders::appFolder());
+    } catch (...) {
+    }
     // 1. Settings, the discount check, the discount table.
     TUserSettings settings;
     TDiscounts table;
