@@ -5,16 +5,19 @@
 #include "common/platform/process.h"
 #include "common/platform/progress.h"
 #include "common/platform/prompt.h"
+#include "common/platform/qt/window_placement.h"
 #include "common/platform/registry.h"
 #include "planner/app/about_box.h"
 #include "planner/app/design_panel.h"
 #include "planner/app/getting_help.h"
 #include "planner/app/product_texts.h"
+#include "planner/app/recent_designs_menu.h"
 #include "planner/app/splash.h"
 #include "planner/app/start_dialog.h"
 #include "planner/core/antenna_program.h"
 #include "planner/core/defaults.h"
 #include "planner/core/program_state.h"
+#include "planner/core/recent_designs.h"
 #include "planner/core/site.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
@@ -31,6 +34,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -99,6 +103,7 @@ TfrmMain::TfrmMain(const CommandLine &commandLine, PlannerWindows windows, QWidg
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
     resize(780, 560);
+    setAcceptDrops(true);
     buildMenus();
     buildToolBar();
     buildDesignPanel();
@@ -136,7 +141,9 @@ void TfrmMain::buildMenus() {
                   QKeySequence(Qt::CTRL | Qt::Key_S));
     miSaveAs_ = act(file, "miSaveAs", QStringLiteral("Save &as..."), &TfrmMain::miSaveAsClick,
                     QKeySequence(Qt::CTRL | Qt::Key_A));
-    file->addSeparator();
+    QAction *beforeExit = file->addSeparator();
+    recentDesigns_ = new RecentDesignsMenu(
+        file, beforeExit, [this](const QString &design) { session_->OpenDesignFile(design); });
     miExit_ = act(file, "miExit", QStringLiteral("E&xit"), &TfrmMain::miExitClick,
                   QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -368,6 +375,7 @@ void TfrmMain::FormCreate() {
     // No design; the status shows the units a new design gets, as the units items are marked.
     session_ = std::make_unique<DesignSession>(*site_, commandLine_, sessionHooks());
     ApplyFormPosition(this, QPoint(0, 0));
+    platform::rememberPlacement(this);
     QString caption = texts::MainCaption();
     if (site_->Defaults().IsCustomerEdition())
         caption += texts::CustomerCaptionSuffix();
@@ -375,6 +383,8 @@ void TfrmMain::FormCreate() {
     ShowState();
     if (commandLine_.OpensFileAtStart())
         Guarded([this] { miOpenClick(); });
+    else if (!commandLine_.DesignFile.isEmpty())
+        Guarded([this] { session_->OpenDesignFile(commandLine_.DesignFile); });
 }
 
 void TfrmMain::showEvent(QShowEvent *event) {
@@ -571,6 +581,13 @@ DesignSessionHooks TfrmMain::sessionHooks() {
         return held;
     };
     h.stateChanged = [this] { ShowState(); };
+    // A list that cannot be written stays as it was; the design is open all the same.
+    h.designFileUsed = [](const QString &file) {
+        try {
+            RecentDesigns::Add(file);
+        } catch (...) {
+        }
+    };
     return h;
 }
 
@@ -636,6 +653,36 @@ void TfrmMain::closeEvent(QCloseEvent *event) {
         return;
     }
     event->accept();
+}
+
+namespace {
+
+// The one design file a drag carries, or "".
+QString droppedDesign(const QMimeData *data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile())
+        return {};
+    const QString file = url.toLocalFile();
+    return QFileInfo(file).suffix().compare(QLatin1String("tws"), Qt::CaseInsensitive) == 0 ? file
+                                                                                            : QString();
+}
+
+} // namespace
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent *event) {
+    if (!droppedDesign(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent *event) {
+    const QString file = droppedDesign(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drag ends first; the questions and the loading follow.
+    QTimer::singleShot(0, this, [this, file] { Guarded([this, file] { session_->OpenDesignFile(file); }); });
 }
 
 void TfrmMain::miSystemDesignerClick() {

@@ -31,6 +31,7 @@ class TSite;
 namespace vema::app {
 
 class GaugeProgress;
+class RecentDesignsMenu;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -86,6 +87,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A design file dropped on the window is opened (after the close query).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -119,6 +123,7 @@ private:
 
     PlannerWindows windows_;
     std::unique_ptr<GaugeProgress> progress_;
+    RecentDesignsMenu *recentDesigns_ = nullptr;
     std::unique_ptr<TSite> site_;
     std::unique_ptr<DesignSession> session_;
     CommandLine commandLine_;

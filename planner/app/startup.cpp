@@ -3,6 +3,7 @@
 #include "common/platform/errors.h"
 #include "common/platform/folders.h"
 #include "common/platform/prompt.h"
+#include "common/platform/qt/window_placement.h"
 #include "common/platform/registration.h"
 #include "common/platform/registry.h"
 #include "planner/app/main_window.h"
@@ -32,6 +33,8 @@ int RunPlanner(QApplication &app, const StartOptions &options) {
         platform::seedMissingEntries(platform::Registry::user(), platform::Folders::appFolder());
     } catch (...) {
     }
+    // Windows keep their places in the user's copy of VEMA.INI.
+    platform::setWindowSettingsFile(QStringLiteral("VEMA.INI"));
     // 1. Settings, the discount check, the discount table.
     TUserSettings settings;
     TDiscounts table;

@@ -6,6 +6,16 @@ namespace vema {
 
 CommandLine CommandLine::Parse(const QStringList &arguments) {
     CommandLine c;
+    // The desktop's form: the design is opened; the planner was not started
+    // by the quotation program.
+    if (arguments.size() == 1) {
+        const QFileInfo file(arguments.at(0));
+        if (file.isFile()) {
+            c.DesignFile = file.absoluteFilePath();
+            c.ShowStartDialog = false;
+            return c;
+        }
+    }
     if (!arguments.isEmpty()) {
         c.FileFromCommandLine = true;
         c.AppTag = arguments.at(0);

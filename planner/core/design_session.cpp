@@ -299,15 +299,24 @@ void DesignSession::PageEdit(const std::function<bool()> &runPage) {
 // --- Open -------------------------------------------------------------------------------------
 
 void DesignSession::Open() {
+    open(std::nullopt);
+}
+
+bool DesignSession::OpenDesignFile(const QString &file) {
+    return open(file);
+}
+
+bool DesignSession::open(const std::optional<QString> &named) {
     Report report(*this);
     // A new design is offered the Save As dialog first; a changed one the
     // close query. Cancelling either keeps the design and opens nothing.
     if (editState_ == EditState::Insert || site_.FileName == NewPlaceholder) {
         if (fileState() != EditState::Inactive && !SaveAs())
-            return;
+            return false;
     } else if (!CloseQuery()) {
-        return;
+        return false;
     }
+    bool opened = false;
     {
         const Work work(*this, QStringLiteral("Loading..."));
         struct NormalCursor {
@@ -318,23 +327,23 @@ void DesignSession::Open() {
             }
         } normalCursor{*this};
         try {
-            if (commandLine_.FileFromCommandLine && !commandLine_.CommandLineFile.isEmpty()) {
-                const Busy busy(*this);
-                OpenSiteFile(site_, commandLine_.CommandLineFile);
-                rememberTempCopy();
-                afterLoading();
+            if (named) {
+                load(*named);
+                opened = true;
+            } else if (commandLine_.FileFromCommandLine && !commandLine_.CommandLineFile.isEmpty()) {
+                load(commandLine_.CommandLineFile);
+                opened = true;
             } else {
                 platform::FileDialogOptions o = designFileDialog();
                 o.title = QStringLiteral("Select File");
                 const std::optional<QString> file = prompt().openFile(o);
                 if (file && !file->isEmpty() && *file != site_.FileName) {
-                    const Busy busy(*this);
-                    OpenSiteFile(site_, *file);
-                    rememberTempCopy();
-                    afterLoading();
+                    load(*file);
+                    opened = true;
                 }
             }
         } catch (const std::exception &e) {
+            opened = false;
             if (hooks_.normalCursor)
                 hooks_.normalCursor();
             prompt().error(ErrorMessage(e));
@@ -351,6 +360,20 @@ void DesignSession::Open() {
     }
     SetUnits(site_.Units);
     SetMode(site_.QuikQuote);
+    return opened;
+}
+
+void DesignSession::load(const QString &file) {
+    const Busy busy(*this);
+    OpenSiteFile(site_, file);
+    rememberTempCopy();
+    afterLoading();
+    fileUsed();
+}
+
+void DesignSession::fileUsed() {
+    if (hooks_.designFileUsed && isRealFileName(site_.FileName))
+        hooks_.designFileUsed(site_.FileName);
 }
 
 void DesignSession::afterLoading() {
@@ -380,6 +403,7 @@ void DesignSession::Save() {
             const Busy busy(*this);
             SaveSiteFile(site_, site_.FileName);
             rememberTempCopy();
+            fileUsed();
         } else if (!SaveAs()) {
             return;
         }
@@ -417,6 +441,7 @@ bool DesignSession::SaveAs() {
         const Busy busy(*this);
         SaveSiteFile(site_, *file);
         rememberTempCopy();
+        fileUsed();
         return true;
     }
 }
@@ -438,6 +463,7 @@ bool DesignSession::CloseQuery() {
         const Busy busy(*this);
         SaveSiteFile(site_, site_.FileName);
         rememberTempCopy();
+        fileUsed();
     } else if (!SaveAs()) {
         return false; // nothing was saved: the design stays
     }

@@ -62,6 +62,8 @@ struct DesignSessionHooks {
     std::function<int()> normalCursor;
     // The state, the mode, the units or the commands changed.
     std::function<void()> stateChanged;
+    // The design was read from or written to this file (the recent designs).
+    std::function<void(const QString &file)> designFileUsed;
 };
 
 // The steps of New that need no window, in their order (the session runs
@@ -104,6 +106,10 @@ public:
     // A new design is offered Save As first, a changed one the close query;
     // then the command-line file or the chosen file is opened.
     void Open();
+    // Opens `file` without a dialog (a design named on the command line,
+    // dropped on the window or chosen among the recent designs), after the
+    // same questions as Open; true when it was opened.
+    bool OpenDesignFile(const QString &file);
     // Save: "No file has been loaded or created" without a design.
     void Save();
     // Save As; true when the design was written. Leaves the edit state.
@@ -142,7 +148,10 @@ private:
     class Work;
 
     void fullWizard();
+    bool open(const std::optional<QString> &file);
+    void load(const QString &file);
     void afterLoading();
+    void fileUsed();
     void setEditState(EditState state);
     void setCommands(DesignCommands commands);
     void markUnits(Units units);

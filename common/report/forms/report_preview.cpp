@@ -2,6 +2,7 @@
 
 #include "common/platform/errors.h"
 #include "common/platform/prompt.h"
+#include "common/platform/qt/window_placement.h"
 
 #include <QAction>
 #include <QPrintPreviewDialog>
@@ -25,6 +26,7 @@ void PreviewReport(QWidget *owner, const BandedReport &report, QPrinter &printer
     dialog.setObjectName(QStringLiteral("frmReportPreview"));
     dialog.setWindowTitle(report.title.isEmpty() ? QStringLiteral("Print Preview") : report.title);
     dialog.resize(820, 900);
+    platform::rememberPlacement(&dialog);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&report](QPrinter *p) { report.render(*p); });
     if (auto *bar = dialog.findChild<QToolBar *>()) {

@@ -1,5 +1,6 @@
 #include "planner/lom/forms/lom_veltrix.h"
 
+#include "common/platform/qt/window_placement.h"
 #include "planner/core/site.h"
 #include "planner/widgets/form_support.h"
 #include "planner/widgets/imp_grid.h"
@@ -220,6 +221,7 @@ TfrmLOMVeltrix::TfrmLOMVeltrix(PartChooser chooser, QWidget *parent)
     miAddComponent_->setEnabled(static_cast<bool>(chooser_));
     resize(990, 560);
     placeFixedColumns();
+    platform::rememberPlacement(this);
 }
 
 TfrmLOMVeltrix::~TfrmLOMVeltrix() {

@@ -1,5 +1,6 @@
 #include "planner/lom/forms/lom_window.h"
 
+#include "common/platform/qt/window_placement.h"
 #include "common/platform/registry.h"
 #include "common/report/forms/report_preview.h"
 #include "planner/core/program_state.h"
@@ -188,6 +189,7 @@ TfrmLOM::TfrmLOM(TSite &site, LomWindowHooks hooks, QWidget *parent)
         gridWidth += ImpGrid1_->ColWidths(c);
     resize(gridWidth + 24, 520);
     widgets::ApplyFormPosition(this, QPoint(60, 30));
+    platform::rememberPlacement(this);
 }
 
 TfrmLOM::~TfrmLOM() = default;

@@ -1,5 +1,6 @@
 #include "planner/lom/forms/part_list.h"
 
+#include "common/platform/qt/window_placement.h"
 #include "planner/widgets/form_support.h"
 #include "planner/widgets/imp_grid.h"
 
@@ -111,6 +112,7 @@ TfrmPartList::TfrmPartList(std::unique_ptr<PartCatalog> catalog, QWidget *parent
     buildTree();
     showPage();
     widgets::ApplyFormPosition(this, QPoint(120, 40));
+    platform::rememberPlacement(this);
 }
 
 TfrmPartList::~TfrmPartList() = default;

@@ -1,10 +1,10 @@
 #include "planner/wizard/forms/wizard_frame.h"
 
+#include "common/platform/qt/window_placement.h"
 #include "planner/widgets/form_support.h"
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_page.h"
 
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,22 +14,12 @@ namespace vema::wizard {
 QPointer<TfrmWizard> WizardWindow;
 QPointer<TfrmCorvaneWizardForm> CurrentPage;
 
-namespace {
-// The size of the last wizard window when it was hidden; invalid until then.
-QSize &rememberedSize() {
-    static QSize size;
-    return size;
-}
-} // namespace
-
 TfrmWizard::TfrmWizard(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmWizard"));
     setWindowTitle(QStringLiteral("VEMA Wizard"));
     setFont(QFont(QStringLiteral("Arial"), 8));
     resize(568, 447);
     setMinimumSize(568, 447);
-    if (rememberedSize().isValid())
-        resize(rememberedSize().expandedTo(minimumSize()));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -40,6 +30,8 @@ TfrmWizard::TfrmWizard(QWidget *parent) : QDialog(parent) {
     inner->setSpacing(0);
     layout->addWidget(pnlFormContainer_);
     widgets::ApplyFormPosition(this, QPoint(36, 16));
+    // The place the last wizard window had (the user's size stays).
+    platform::rememberPlacement(this);
 }
 
 TfrmWizard::~TfrmWizard() {
@@ -96,12 +88,6 @@ void TfrmWizard::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
-}
-
-void TfrmWizard::hideEvent(QHideEvent *event) {
-    if (!event->spontaneous())
-        rememberedSize() = size();
-    QDialog::hideEvent(event);
 }
 
 void TfrmWizard::FormShow() {
