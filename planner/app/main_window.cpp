@@ -241,8 +241,9 @@ void TfrmMain::buildToolBar() {
         tool("tbLOM", ListOfMaterialsIcon(), QStringLiteral("View List of Materials"), &TfrmMain::tbLOMClick);
     tbRepeater_ = tool("tbRepeater", st->standardIcon(QStyle::SP_DriveNetIcon),
                        QStringLiteral("Repeater Site Designer"), &TfrmMain::tbRepeaterClick);
+    // The window's own icon: its pictures are drawn once for both.
     tbBSA_ =
-        tool("tbBSA", ProgramIcon(), QStringLiteral("Base Station Antenna Selection"), &TfrmMain::tbBSAClick);
+        tool("tbBSA", windowIcon(), QStringLiteral("Base Station Antenna Selection"), &TfrmMain::tbBSAClick);
     auto *spacer = new QWidget(bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);

@@ -14,16 +14,52 @@
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
 #include "planner/widgets/form_support.h"
+#include "planner/widgets/lazy_icon.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace vema::app {
 
 using namespace widgets;
+
+namespace {
+
+// Runs `then` once, after the first painting of `window` is done (or when
+// `timeoutMs` passed without one).
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget *window, std::function<void()> then, int timeoutMs = 5000)
+        : window_(window), then_(std::move(then)) {
+        window_->installEventFilter(this);
+        QTimer::singleShot(timeoutMs, this, [this] { fire(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == window_ && event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { fire(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fire() {
+        if (fired_)
+            return;
+        fired_ = true;
+        window_->removeEventFilter(this);
+        then_();
+    }
+    QWidget *window_;
+    std::function<void()> then_;
+    bool fired_ = false;
+};
+
+} // namespace
 
 int RunPlanner(QApplication &app, const StartOptions &options) {
     // A first start of this user: the registry store gets the programs'
@@ -35,6 +71,9 @@ int RunPlanner(QApplication &app, const StartOptions &options) {
     }
     // Windows keep their places in the user's copy of VEMA.INI.
     platform::setWindowSettingsFile(QStringLiteral("VEMA.INI"));
+    // Standard icons are decoded when first painted.
+    QApplication::setStyle(new LazyIconStyle);
+
     // 1. Settings, the discount check, the discount table.
     TUserSettings settings;
     TDiscounts table;
@@ -94,14 +133,18 @@ int RunPlanner(QApplication &app, const StartOptions &options) {
     if (options.selfTest)
         main->SetShowStartDialog(false);
     main->show();
+    // The self-test closes the window once it has been painted (the user has
+    // seen it), or after a few seconds on a display that never paints it.
+    std::unique_ptr<FirstPaint> firstPaint;
     if (options.selfTest) {
-        QTimer::singleShot(0, main.get(), [&main] {
+        firstPaint = std::make_unique<FirstPaint>(main.get(), [&main] {
             std::printf("vema: main window \"%s\", state %s\n", qPrintable(main->windowTitle()),
                         qPrintable(main->stateText()));
             main->close();
         });
     }
     const int code = app.exec();
+    firstPaint.reset();
     // Closing the main window frees the design (and writes the user's defaults).
     main.reset();
     Guarded([&settings] { settings.Save(); });

@@ -1,8 +1,8 @@
 #pragma once
-// The planner's start-up, in this order: user settings and the
-// discount check, the discount table, the splash, the main window (catalogs,
-// command line), the first show, the start dialog; then the message loop, and
-// at the end the user settings are written back.
+// The planner's start-up, in this order: the registry store's entries of a
+// first start, user settings and the discount check, the discount table, the splash, the main window
+// (catalogs, command line), the first show, the start dialog; then the message loop, and at the end the user
+// settings are written back.
 #include <QStringList>
 
 class QApplication;
@@ -11,7 +11,7 @@ namespace vema::app {
 
 struct StartOptions {
     QStringList arguments; // the command line without the program name
-    bool selfTest = false; // show the main window and close it again (no start dialog)
+    bool selfTest = false; // show the main window and close it once painted (no start dialog)
 };
 
 // Runs the planner; returns the program's exit code.

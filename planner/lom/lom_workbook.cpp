@@ -7,11 +7,11 @@
 #include "common/platform/registry.h"
 #include "planner/core/site.h"
 #include "planner/lom/lom_rows.h"
+#include "planner/lom/xlsx_library.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <xlsxwriter.h>
 
 namespace vema {
 
@@ -46,11 +46,15 @@ QString shownText(const LomSheetCell &cell) {
     return {};
 }
 
+const XlsxLibrary &xlsx() {
+    return XlsxLibrary::get();
+}
+
 // Raises FileError unless `error` is success.
 void check(lxw_error error, const QString &what) {
     if (error != LXW_NO_ERROR)
         throw FileError(QStringLiteral("The workbook could not be written (%1: %2)")
-                            .arg(what, QString::fromUtf8(lxw_strerror(error))));
+                            .arg(what, QString::fromUtf8(xlsx().lxw_strerror(error))));
 }
 
 class Workbook {
@@ -60,12 +64,12 @@ public:
         tmp_ = QFile::encodeName(tempFolder);
         lxw_workbook_options options{};
         options.tmpdir = tmp_.data();
-        book_ = workbook_new_opt(name.constData(), &options);
+        book_ = xlsx().workbook_new_opt(name.constData(), &options);
         if (!book_)
             throw FileError(QStringLiteral("The workbook could not be written (%1)").arg(fileName));
-        sheet_ = workbook_add_worksheet(book_, "List of Materials");
-        bold_ = workbook_add_format(book_);
-        format_set_bold(bold_);
+        sheet_ = xlsx().workbook_add_worksheet(book_, "List of Materials");
+        bold_ = xlsx().workbook_add_format(book_);
+        xlsx().format_set_bold(bold_);
         money_ = numberFormat(MoneyFormat, false);
         boldMoney_ = numberFormat(MoneyFormat, true);
         percent_ = numberFormat(PercentFormat, false);
@@ -74,7 +78,7 @@ public:
     }
     ~Workbook() {
         if (book_)
-            workbook_close(book_); // only after a failure: the temporary folder goes anyway
+            xlsx().workbook_close(book_); // only after a failure: the temporary folder goes anyway
     }
     Workbook(const Workbook &) = delete;
     Workbook &operator=(const Workbook &) = delete;
@@ -88,20 +92,21 @@ public:
         case LomSheetCell::Kind::Text:
             if (cell.text.isEmpty())
                 return;
-            check(
-                worksheet_write_string(sheet_, r, c, cell.text.toUtf8().constData(), bold ? bold_ : nullptr),
-                QStringLiteral("text"));
+            check(xlsx().worksheet_write_string(sheet_, r, c, cell.text.toUtf8().constData(),
+                                                bold ? bold_ : nullptr),
+                  QStringLiteral("text"));
             return;
         case LomSheetCell::Kind::Number:
-            check(worksheet_write_number(sheet_, r, c, cell.value, bold ? boldQuantity_ : quantity_),
+            check(xlsx().worksheet_write_number(sheet_, r, c, cell.value, bold ? boldQuantity_ : quantity_),
                   QStringLiteral("number"));
             return;
         case LomSheetCell::Kind::Money:
-            check(worksheet_write_number(sheet_, r, c, cell.value, bold ? boldMoney_ : money_),
+            check(xlsx().worksheet_write_number(sheet_, r, c, cell.value, bold ? boldMoney_ : money_),
                   QStringLiteral("amount"));
             return;
         case LomSheetCell::Kind::Percent:
-            check(worksheet_write_number(sheet_, r, c, cell.value, percent_), QStringLiteral("percent"));
+            check(xlsx().worksheet_write_number(sheet_, r, c, cell.value, percent_),
+                  QStringLiteral("percent"));
             return;
         }
     }
@@ -111,15 +116,15 @@ public:
     void close() {
         lxw_workbook *book = book_;
         book_ = nullptr;
-        check(workbook_close(book), QStringLiteral("closing"));
+        check(xlsx().workbook_close(book), QStringLiteral("closing"));
     }
 
 private:
     lxw_format *numberFormat(const char *format, bool bold) {
-        lxw_format *f = workbook_add_format(book_);
-        format_set_num_format(f, format);
+        lxw_format *f = xlsx().workbook_add_format(book_);
+        xlsx().format_set_num_format(f, format);
         if (bold)
-            format_set_bold(f);
+            xlsx().format_set_bold(f);
         return f;
     }
 
@@ -206,11 +211,12 @@ QByteArray LomWorkbookBytes(const LomSheet &sheet) {
             writeRow(r);
         writeRow(sheet.totals);
         for (size_t c = 0; c < widths.size(); ++c)
-            check(worksheet_set_column(book.sheet(), static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                                       std::clamp(widths[c] + 2, MinColumnWidth, MaxColumnWidth), nullptr),
+            check(xlsx().worksheet_set_column(
+                      book.sheet(), static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                      std::clamp(widths[c] + 2, MinColumnWidth, MaxColumnWidth), nullptr),
                   QStringLiteral("column width"));
         // The header block and the column titles stay in view.
-        worksheet_freeze_panes(book.sheet(), static_cast<lxw_row_t>(titleRow + 1), 0);
+        xlsx().worksheet_freeze_panes(book.sheet(), static_cast<lxw_row_t>(titleRow + 1), 0);
         book.close();
     }
     return platform::ReadRegularFile(fileName, MaxWorkbookSize);

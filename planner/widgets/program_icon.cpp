@@ -1,5 +1,7 @@
 #include "planner/widgets/program_icon.h"
 
+#include "planner/widgets/lazy_icon.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,10 +56,12 @@ QPixmap towerPicture(int size, const QColor &background) {
 }
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(towerPicture(size, Qt::transparent));
-    return icon;
+    return LazyIcon([] {
+        QIcon icon;
+        for (int size : {16, 32, 48, 64})
+            icon.addPixmap(towerPicture(size, Qt::transparent));
+        return icon;
+    });
 }
 
 QIcon ListOfMaterialsIcon() {

@@ -10,7 +10,8 @@ namespace vema::widgets {
 // The tower picture, `size` pixels square on `background`.
 QPixmap towerPicture(int size, const QColor &background);
 
-// The program's icon.
+// The program's icon. Its pictures are drawn when first asked for (a window
+// that is never painted draws none).
 QIcon ProgramIcon();
 
 // The icon of the main window's "View List of Materials" tool button, which
