@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
           xvfb xauth fonts-liberation2 python3 clang-format-14 poppler-utils
-          libxlsxwriter-dev)
+          libxlsxwriter-dev
+          dpkg-dev file desktop-file-utils libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
