@@ -138,6 +138,7 @@ void TToolListView::SetViewStyle(ViewStyle style) {
         icons_->setWordWrap(true);
         icons_->setMovement(QListView::Static);
         icons_->setResizeMode(QListView::Adjust);
+        icons_->setSpacing(0);
         setCurrentWidget(icons_);
         break;
     case ViewStyle::List:

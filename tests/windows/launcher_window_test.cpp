@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(captions(*w), QStringList{"Cell Planner"});
     }
 
-    void enterStartsTheSelectedToolAndAFailureNamesIt() {
+    void enterAndDoubleClickStartTheSelectedToolAndAFailureNamesIt() {
         auto w = open();
         tree(*w)->setCurrentItem(node(*w, "Tools"));
         QAbstractItemView *view = list(*w)->CurrentView();
@@ -182,6 +182,12 @@ private slots:
         QTest::keyClick(view, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(test::ArgsFile(*env, "Beta")), 20000);
         QVERIFY(!QFileInfo::exists(test::ArgsFile(*env, "Alpha")));
+        // A double click on an item starts its tool; on the empty area nothing.
+        const QModelIndex cell = view->model()->index(2, 0);
+        QCOMPARE(cell.data().toString(), QStringLiteral("Cell Planner"));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(test::ArgsFile(*env, "Cell")), 20000);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, view->viewport()->height() - 5));
 
         QFile::remove(test::ToolsFolder(*env) + "/alpha");
         list(*w)->SelectTool(toolIndex(*w, "Alpha"));
