@@ -185,9 +185,14 @@ private slots:
         // A double click on an item starts its tool; on the empty area nothing.
         const QModelIndex cell = view->model()->index(2, 0);
         QCOMPARE(cell.data().toString(), QStringLiteral("Cell Planner"));
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        // A double click is a click followed by the double-click event.
+        const QPoint at = view->visualRect(cell).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(test::ArgsFile(*env, "Cell")), 20000);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, view->viewport()->height() - 5));
+        const QPoint empty(5, view->viewport()->height() - 5);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, empty);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, empty);
 
         QFile::remove(test::ToolsFolder(*env) + "/alpha");
         list(*w)->SelectTool(toolIndex(*w, "Alpha"));
