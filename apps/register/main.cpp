@@ -1,5 +1,6 @@
 // Registers the planner and the launcher in the per-user registry store, as an
-// installer would: the common files folder and one tool entry for each program.
+// installer would: the common files folder and one tool entry for each program,
+// with its icon (common/platform/registration.h).
 // The planner makes missing entries itself at its first start; this program
 // writes them all again (a repair, or a program folder that moved).
 #include "common/platform/registration.h"

@@ -56,6 +56,12 @@ bool writeEntries(Registry &registry, const QString &programFolder, bool repair)
         put(registry, key, QStringLiteral("MenuCaption"), QString::fromLatin1(t.caption), repair, wrote);
         put(registry, key, QStringLiteral("Group"), QString::fromLatin1(t.group), false, wrote);
         put(registry, key, QStringLiteral("UpdateExe"), QString::fromLatin1(t.update), repair, wrote);
+        // The picture <program>.png beside the executables when it is there (a
+        // run from the build folder, the package's program folder), else the
+        // icon of that name in the desktop's icon theme.
+        const QString picture = dir + QLatin1Char('/') + QString::fromLatin1(t.exe) + QStringLiteral(".png");
+        put(registry, key, QStringLiteral("Icon"),
+            QFileInfo(picture).isFile() ? picture : QString::fromLatin1(t.exe), repair, wrote);
     }
     return wrote;
 }

@@ -2,7 +2,7 @@
 // The programs' entries in the per-user registry store, as an installer makes
 // them: "Software\Corvane\Common Files" with the common files folder, and one
 // tool entry for the planner ("VEMA") and one for the launcher ("Kitbench")
-// naming the program folder they are installed in. The update and news
+// naming the program folder they are installed in and the program's icon. The update and news
 // settings are never written here: their first run makes them.
 #include <QString>
 

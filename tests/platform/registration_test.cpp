@@ -27,6 +27,7 @@ TEST_F(Registration, FirstStartSeedsAnEmptyStore) {
     const QString dir = tempPath(QStringLiteral("prog"));
     writeFile(QStringLiteral("prog/vema"), "");
     writeFile(QStringLiteral("prog/kitbench"), "");
+    writeFile(QStringLiteral("prog/vema.png"), "");
     Registry &reg = Registry::user();
     EXPECT_TRUE(seedMissingEntries(reg, dir));
     EXPECT_EQ(value(common, "Path"), defaultCommonFilesFolder(dir));
@@ -35,6 +36,9 @@ TEST_F(Registration, FirstStartSeedsAnEmptyStore) {
     EXPECT_EQ(value(planner, "MenuCaption"), QStringLiteral("VEMA"));
     EXPECT_TRUE(reg.valueExists(planner, QStringLiteral("Parameters")));
     EXPECT_EQ(value(launcher, "ExeName"), QStringLiteral("kitbench"));
+    // A picture beside the program is its icon; else the theme's icon of its name.
+    EXPECT_EQ(value(planner, "Icon"), dir + QStringLiteral("/vema.png"));
+    EXPECT_EQ(value(launcher, "Icon"), QStringLiteral("kitbench"));
     // The update and news settings are the first run's own.
     EXPECT_FALSE(reg.keyExists(QStringLiteral("Software\\Corvane\\Updrift")));
     EXPECT_FALSE(reg.keyExists(QStringLiteral("Software\\Corvane\\News")));
