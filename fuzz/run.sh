@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang's libFuzzer and AddressSanitizer and runs
 # each for a bounded time. Not part of the normal test run.
 #
-#   fuzz/run.sh [SECONDS]          (default 60 seconds per target)
+#   fuzz/run.sh [SECONDS] [TARGET...]   (default 60 seconds for each target, all targets)
 #
 # Needs clang and the Qt 6 Core development files (Debian: clang, qt6-base-dev).
 # The build goes to build-fuzz/ beside this folder; each target's corpus grows
@@ -11,6 +11,8 @@
 set -eu
 
 seconds=${1:-60}
+[ $# -gt 0 ] && shift
+only="$*"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 out=$root/build-fuzz
@@ -48,6 +50,9 @@ done
 status=0
 for src in "$here"/*_fuzz.cpp; do
     target=$(basename "$src" .cpp)
+    if [ -n "$only" ] && ! echo " $only " | grep -q " ${target%_fuzz} "; then
+        continue
+    fi
     echo "fuzz: building $target"
     "$CXX" $flags -fsanitize=fuzzer,address "$src" $objects $qt_libs -o "$out/$target"
     # The seed corpus of <name>_fuzz is fuzz/corpus/<name>/.
