@@ -508,6 +508,10 @@ void SaveToTemp(TSite &site) {
     gauge.step();
 }
 
+QByteArray DesignFileBytes(const TSite &site) {
+    return designBytes(site);
+}
+
 void RestoreFromTemp(TSite &site) {
     const QString temp = TempFileName(site);
     replaceDesign(site, ReadSiteFileBytes(temp), temp);

@@ -196,7 +196,7 @@ TEST_F(DesignTool, AReopenedDesignPricesEveryPartAsBefore) {
         int category;
     } items[] = {
         {"PVW15-65N", Cat::Antenna},    {"TJN-A-6", Cat::TopJumper},   {"TJN-A-2M5", Cat::TopJumper},
-        {"BJN-B-M", Cat::BottomJumper}, {"JX5-TRTR-", Cat::GpsJumper}, {"TJN-A-", Cat::TopJumper},
+        {"BJN-B6M", Cat::BottomJumper}, {"JX5-TRTR-", Cat::GpsJumper}, {"TJN-A-", Cat::TopJumper},
     };
     for (const auto &item : items)
         site.Part(site.AddPart(QString::fromLatin1(item.partNumber), {}, item.category)).Quantity = 1;
