@@ -2,6 +2,7 @@
 #include "build_config.h"
 #include "planner/app/rules/config_rules.h"
 #include "planner/app/rules/design_command.h"
+#include "planner/calc/calc_command.h"
 #include "planner/config/report/performance_tool.h"
 #include "planner/lom/design_tool.h"
 #include "planner/lom/report/report_tool.h"
@@ -42,7 +43,11 @@ int main(int argc, char *argv[]) {
     const std::map<QString, vema::CliCommand> more{
         {QStringLiteral("performance"), {vema::config::PerformanceUsage(), vema::config::RunPerformance}},
         {QStringLiteral("report"), {vema::lom::ReportUsage(), vema::lom::RunReport}},
-        {QStringLiteral("design"), {vema::app::DesignUsage(), vema::app::RunDesign}}};
+        {QStringLiteral("design"), {vema::app::DesignUsage(), vema::app::RunDesign}},
+        {QStringLiteral("calc"),
+         {vema::calc::CalcUsage(),
+          [](const QStringList &arguments, QTextStream &out, QTextStream &err,
+             const vema::SiteEnvironment &) { return vema::calc::RunCalc(arguments, out, err); }}}};
     const int code =
         vema::RunDesignTool(app.arguments().mid(1), out, err, vema::SiteEnvironment::standard(), more);
     out.flush();

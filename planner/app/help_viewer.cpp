@@ -23,9 +23,9 @@ THelpBrowser::THelpBrowser(QWidget *parent) : QTextBrowser(parent) {
     pal.setColor(QPalette::Text, Qt::black);
     setPalette(pal);
     document()->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
-    document()->setDefaultStyleSheet(QStringLiteral(
-        "pre, code, tt, kbd { font-family: \"Courier New\"; } pre { font-size: 10pt; } "
-        "body { background-color: white; }"));
+    document()->setDefaultStyleSheet(
+        QStringLiteral("pre, code, tt, kbd { font-family: \"Courier New\"; } pre { font-size: 10pt; } "
+                       "body { background-color: white; }"));
     setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(this, &QTextBrowser::anchorClicked, this, &THelpBrowser::FollowLink);
 }
