@@ -1,6 +1,7 @@
 #include "planner/app/cli_commands.h"
 
 #include "planner/app/rules/design_command.h"
+#include "planner/calc/calc_command.h"
 #include "planner/config/report/performance_tool.h"
 #include "planner/lom/export_command.h"
 #include "planner/lom/report/report_tool.h"
@@ -24,6 +25,7 @@ std::vector<CliCommand> CliCommands(const SiteEnvironment &env) {
         {QStringLiteral("show"), ShowUsage(), with(RunShow)},
         {QStringLiteral("performance"), config::PerformanceUsage(), with(config::RunPerformance)},
         {QStringLiteral("design"), DesignUsage(), with(RunDesign)},
+        {QStringLiteral("calc"), calc::CalcUsage(), calc::RunCalc},
     };
 }
 

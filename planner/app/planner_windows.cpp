@@ -1,7 +1,9 @@
 #include "planner/app/planner_windows.h"
 
+#include "planner/app/help_viewer.h"
 #include "planner/app/main_window.h"
 #include "planner/app/rules/config_rules.h"
+#include "planner/calc/forms/vovozidov_window.h"
 #include "planner/config/forms/config_wizard.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
@@ -54,6 +56,10 @@ PlannerWindows plannerWindows() {
             });
         });
     };
+    // The calculator (TfrmVovozidov), the same window from each of its menu entries.
+    w.calculator = [](QWidget *owner) { calc::ShowCalculator(owner); };
+    // The user guide (TfrmHelp).
+    w.userGuide = [](QWidget *owner) { ShowUserGuide(owner); };
     return w;
 }
 
