@@ -1,5 +1,6 @@
 #include "common/update/update_tool.h"
 
+#include "common/platform/cli.h"
 #include "common/platform/errors.h"
 #include "common/platform/folders.h"
 #include "common/platform/formats.h"
@@ -36,37 +37,18 @@ struct UpdateCommand {
     QString to;
 };
 
-QString optionValue(const QStringList &args, int &i, const QString &name) {
-    const QString &a = args[i];
-    if (a == name) {
-        if (i + 1 >= args.size())
-            throw UsageError(QStringLiteral("%1 needs a value").arg(name));
-        return args[++i];
-    }
-    return a.mid(name.size() + 1);
-}
-
 UpdateCommand parse(const QStringList &args) {
+    const CliArguments a(args, QStringLiteral("update"),
+                         {QStringLiteral("--server"), QStringLiteral("--ca-file"),
+                          QStringLiteral("--download"), QStringLiteral("--to")},
+                         {QStringLiteral("--list")});
+    a.requirePlain(0, QStringLiteral("no arguments but its options"));
     UpdateCommand c;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        const auto is = [&a](const char *name) {
-            const QLatin1String n(name);
-            return a == n || a.startsWith(n + QLatin1Char('='));
-        };
-        if (is("--server"))
-            c.server = optionValue(args, i, QStringLiteral("--server"));
-        else if (is("--ca-file"))
-            c.caFile = optionValue(args, i, QStringLiteral("--ca-file"));
-        else if (a == QLatin1String("--list"))
-            c.list = true;
-        else if (is("--download"))
-            c.download = optionValue(args, i, QStringLiteral("--download"));
-        else if (is("--to"))
-            c.to = optionValue(args, i, QStringLiteral("--to"));
-        else
-            throw UsageError(QStringLiteral("update: unknown argument %1").arg(a));
-    }
+    c.server = a.value(QStringLiteral("--server"));
+    c.caFile = a.value(QStringLiteral("--ca-file"));
+    c.list = a.has(QStringLiteral("--list"));
+    c.download = a.value(QStringLiteral("--download"));
+    c.to = a.value(QStringLiteral("--to"));
     const bool download = !c.download.isEmpty() || !c.to.isEmpty();
     if (c.list == download)
         throw UsageError(QStringLiteral("update takes either --list or --download NAME --to DIR"));

@@ -1,5 +1,6 @@
 #include "planner/online/news_tool.h"
 
+#include "common/platform/cli.h"
 #include "common/platform/errors.h"
 #include "common/update/server_settings.h"
 #include "planner/online/news.h"
@@ -19,35 +20,21 @@ QString NewsUsage() {
 int RunNews(const QStringList &arguments, QTextStream &out, QTextStream &,
             const platform::DownloaderFactory &make) {
     update::ServerSettings settings = update::ServerSettings::read();
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        QString value;
-        const auto option = [&](const QLatin1String name) {
-            if (a == name) {
-                if (i + 1 >= arguments.size())
-                    throw UsageError(QStringLiteral("%1 needs a value").arg(name));
-                value = arguments[++i];
-                return true;
-            }
-            if (a.startsWith(name + QLatin1Char('='))) {
-                value = a.mid(name.size() + 1);
-                return true;
-            }
-            return false;
-        };
-        if (option(QLatin1String("--server"))) {
-            try {
-                settings.server = update::CheckServerAddress(value);
-            } catch (const Error &e) {
-                throw UsageError(e.message());
-            }
-        } else if (option(QLatin1String("--ca-file"))) {
-            if (!QFileInfo(value).isFile())
-                throw FileError(value + QStringLiteral(": no such file"));
-            settings.caFile = value;
-        } else {
-            throw UsageError(QStringLiteral("news: unknown argument %1").arg(a));
+    const CliArguments a(arguments, QStringLiteral("news"),
+                         {QStringLiteral("--server"), QStringLiteral("--ca-file")});
+    a.requirePlain(0, QStringLiteral("no arguments but its options"));
+    if (a.has(QStringLiteral("--server"))) {
+        try {
+            settings.server = update::CheckServerAddress(a.value(QStringLiteral("--server")));
+        } catch (const Error &e) {
+            throw UsageError(e.message());
         }
+    }
+    if (a.has(QStringLiteral("--ca-file"))) {
+        const QString file = a.value(QStringLiteral("--ca-file"));
+        if (!QFileInfo(file).isFile())
+            throw FileError(file + QStringLiteral(": no such file"));
+        settings.caFile = file;
     }
     const std::unique_ptr<platform::Downloader> downloader = make(settings.downloadConfig());
     const QByteArray press = downloader->get(settings.url(PressReleasePath()), MaxPageSize);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace vema;
@@ -209,6 +210,67 @@ TEST_F(News, PagesAreDownloadedIntoTheNewsFolder) {
     platform::Registry::user().writeValue(QStringLiteral("Software\\Corvane\\Common Files"),
                                           QStringLiteral("Path"), tempPath(QStringLiteral("missing/common")));
     EXPECT_TRUE(NewsFolder().endsWith(QStringLiteral("/corvane/news/")));
+}
+
+// vema-cli news: the headlines one per line; a failure is one line.
+TEST_F(News, CommandLinePrintsTheHeadlines) {
+    QTemporaryDir keysDir;
+    const test::TestKeys keys(keysDir.path());
+    ASSERT_TRUE(keys.valid) << keys.error.toStdString();
+    test::HttpsTestServer server(keys.certFile, keys.keyFile);
+    ASSERT_TRUE(server.listening());
+    QFile press(QStringLiteral(VEMA_TEST_DATA "/online/press_releases.htm"));
+    QFile home(QStringLiteral(VEMA_TEST_DATA "/online/hostile_home.htm"));
+    ASSERT_TRUE(press.open(QIODevice::ReadOnly) && home.open(QIODevice::ReadOnly));
+    server.serve(PressReleasePath(), press.readAll());
+    server.serve(HomePagePath(), home.readAll());
+    const auto cli = [this](const QStringList &arguments, QString *err) {
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("CORVANE_REGISTRY"), path(QStringLiteral("registry.ini")));
+        e.insert(QStringLiteral("VEMA_USER_DIR"), userPath());
+        p.setProcessEnvironment(e);
+        p.start(QStringLiteral(VEMA_CLI), QStringList{QStringLiteral("news")} + arguments);
+        p.waitForFinished(60000);
+        *err = QString::fromUtf8(p.readAllStandardError());
+        return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()));
+    };
+    QString err;
+    const auto [code, out] =
+        cli({QStringLiteral("--server"), server.address(), QStringLiteral("--ca-file"), keys.caFile}, &err);
+    EXPECT_EQ(code, 0) << err.toStdString();
+    const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7) << out.toStdString();
+    // The hostile spotlight's link leads elsewhere: its title shows, no link.
+    EXPECT_EQ(lines[0], QStringLiteral("spotlight\tFree cable for every reader\t"));
+    EXPECT_EQ(lines[1], QStringLiteral("headline\tCorvane opens a second cable plant in Ohio\t") +
+                            server.address() +
+                            QStringLiteral("/whatsnew/pressreleases/viewpressrelease.asp?id=131&langid=1"));
+
+    const std::tuple<QStringList, int, QString> failures[] = {
+        {{QStringLiteral("--server"), QStringLiteral("https://127.0.0.1:1")},
+         1,
+         QStringLiteral("vema-cli: https://127.0.0.1:1/whatsnew/pressreleases/default.asp: ")},
+        {{QStringLiteral("--server"), server.address()},
+         1,
+         QStringLiteral("vema-cli: ") + server.address() +
+             QStringLiteral("/whatsnew/pressreleases/default.asp: the server's certificate was refused")},
+        {{QStringLiteral("--server"), QStringLiteral("ftp://x")},
+         2,
+         QStringLiteral("is not an https address")},
+        {{QStringLiteral("--ca-file"), tempPath(QStringLiteral("none.pem"))},
+         1,
+         QStringLiteral("none.pem: no such file")},
+        {{QStringLiteral("--verbose")}, 2, QStringLiteral("unknown option --verbose for news")},
+    };
+    for (const auto &[arguments, expectedCode, message] : failures) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const auto [failed, printed] = cli(arguments, &err);
+        EXPECT_EQ(failed, expectedCode);
+        EXPECT_EQ(printed, QString());
+        EXPECT_TRUE(err.contains(message)) << err.toStdString();
+        EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+    }
 }
 
 } // namespace

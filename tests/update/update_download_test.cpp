@@ -13,8 +13,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimeZone>
 #include <memory>
 #include <sys/stat.h>
 
@@ -367,6 +369,120 @@ TEST_F(UpdateDownload, CancelStopsTheRunAndStartsNothing) {
     EXPECT_TRUE(readFile(marker()).isEmpty());
     EXPECT_EQ(stamp(QStringLiteral("A")), QString());
     EXPECT_EQ(entries(folder()), QStringList());
+}
+
+// vema-cli update: the list of what is newer on the server, and one verified
+// download into a folder; it never starts anything.
+TEST_F(UpdateDownload, CommandLineListsAndDownloads) {
+    const auto at = [](int month, int day) {
+        return QDateTime(QDate(2024, month, day), QTime(12, 0), QTimeZone::utc());
+    };
+    const QString common = path(QStringLiteral("common"));
+    const QString catalog = writeFile(QStringLiteral("common/M_LOM.DAT"), "catalog\r\n");
+    QFile stamped(catalog);
+    ASSERT_TRUE(stamped.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(stamped.setFileTime(at(3, 10), QFileDevice::FileModificationTime));
+    stamped.close();
+    Registry &reg = Registry::user();
+    reg.writeValue(QStringLiteral("Software\\Corvane\\Common Files"), QStringLiteral("Path"), common);
+    // The registry store's server is not the one used: --server is.
+    reg.writeValue(OnlineKey(), QStringLiteral("Server"), QStringLiteral("https://127.0.0.1:1"));
+    reg.deleteValue(OnlineKey(), QStringLiteral("CaFile"));
+    registerProgram(QStringLiteral("VEMA"), QStringLiteral("VEMA"), QStringLiteral("vemasetup.exe"));
+    reg.writeValue(CorvaneKey() + QStringLiteral("\\VEMA"), QStringLiteral("UpdateDate"),
+                   QStringLiteral("03/01/2024"));
+    registerProgram(QStringLiteral("Kitbench"), QStringLiteral("Kitbench"), QStringLiteral("kitsetup.exe"));
+    reg.writeValue(CorvaneKey() + QStringLiteral("\\Kitbench"), QStringLiteral("UpdateDate"),
+                   QStringLiteral("03/20/2024"));
+    registerProgram(QStringLiteral("Old"), QStringLiteral("Old Tool"), QStringLiteral("old.exe"));
+    server_->serve(QStringLiteral("/planbench/pricing.exe"), "p", at(3, 12));
+    server_->serve(QStringLiteral("/planbench/vemasetup.exe"), "v", at(3, 10));
+    server_->serve(QStringLiteral("/planbench/kitsetup.exe"), "k", at(3, 10));
+    server_->serve(QStringLiteral("/planbench/old.exe"), "o");
+    const QStringList server{QStringLiteral("--server"), server_->address(), QStringLiteral("--ca-file"),
+                             keys_->caFile};
+
+    struct Run {
+        int code;
+        QString out, err;
+    };
+    const auto cli = [this](const QStringList &arguments) {
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("CORVANE_REGISTRY"), path(QStringLiteral("registry.ini")));
+        e.insert(QStringLiteral("VEMA_USER_DIR"), userPath());
+        p.setProcessEnvironment(e);
+        p.start(QStringLiteral(VEMA_CLI), QStringList{QStringLiteral("update")} + arguments);
+        p.waitForFinished(60000);
+        return Run{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                   QString::fromUtf8(p.readAllStandardError())};
+    };
+
+    Run r = cli(server + QStringList{QStringLiteral("--list")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("Pricing Database\tpricing.exe\t03/12/2024\t03/10/2024\n"
+                                    "Old Tool\told.exe\tunknown\tnone\n"
+                                    "VEMA\tvemasetup.exe\t03/10/2024\t03/01/2024\n"));
+    EXPECT_TRUE(server_->requests().contains(QStringLiteral("HEAD /planbench/kitsetup.exe")));
+
+    const QString to = path(QStringLiteral("downloads"));
+    QDir().mkpath(to);
+    publish(QStringLiteral("vemasetup.exe"), installer(QStringLiteral("vema")));
+    r = cli(server + QStringList{QStringLiteral("--download"), QStringLiteral("vemasetup.exe"),
+                                 QStringLiteral("--to"), to});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QDir(to).filePath(QStringLiteral("vemasetup.exe")) + QLatin1Char('\n'));
+    EXPECT_EQ(readFile(QDir(to).filePath(QStringLiteral("vemasetup.exe"))),
+              installer(QStringLiteral("vema")));
+    QThread::msleep(200);
+    EXPECT_TRUE(readFile(marker()).isEmpty());
+
+    // Failures: one line naming the address or file and the reason, nothing left in the folder.
+    publish(QStringLiteral("tampered.exe"), installer(QStringLiteral("x")));
+    server_->serve(QStringLiteral("/planbench/tampered.exe"), installer(QStringLiteral("y")));
+    const QString empty = path(QStringLiteral("empty"));
+    QDir().mkpath(empty);
+    struct Case {
+        QStringList arguments;
+        int code;
+        QString err;
+    };
+    const Case cases[] = {
+        {server + QStringList{QStringLiteral("--download"), QStringLiteral("tampered.exe"),
+                              QStringLiteral("--to"), empty},
+         1,
+         server_->address() +
+             QStringLiteral("/planbench/tampered.exe: the file does not match its signature")},
+        {server + QStringList{QStringLiteral("--download"), QStringLiteral("gone.exe"),
+                              QStringLiteral("--to"), empty},
+         1,
+         server_->address() + QStringLiteral("/planbench/gone.exe.sig: the server answered 404 Not Found")},
+        {server + QStringList{QStringLiteral("--download"), QStringLiteral("vemasetup.exe"),
+                              QStringLiteral("--to"), path(QStringLiteral("nowhere"))},
+         1, path(QStringLiteral("nowhere")) + QStringLiteral(": no such folder")},
+        {QStringList{QStringLiteral("--server"), QStringLiteral("https://127.0.0.1:1"),
+                     QStringLiteral("--list")},
+         1, QStringLiteral("https://127.0.0.1:1/planbench/pricing.exe: ")},
+        {server + QStringList{QStringLiteral("--download"), QStringLiteral("../x.exe"),
+                              QStringLiteral("--to"), empty},
+         2, QStringLiteral("\"../x.exe\" is not a plain file name")},
+        {server, 2, QStringLiteral("either --list or --download")},
+        {QStringList{QStringLiteral("--server"), QStringLiteral("http://127.0.0.1"),
+                     QStringLiteral("--list")},
+         2, QStringLiteral("is not an https address")},
+        {server + QStringList{QStringLiteral("--list"), QStringLiteral("--bogus")}, 2,
+         QStringLiteral("--bogus")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        r = cli(c.arguments);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("vema-cli: "))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+        EXPECT_EQ(r.out, QString());
+        EXPECT_EQ(entries(empty), QStringList());
+    }
 }
 
 } // namespace
