@@ -19,7 +19,7 @@ jobs=2
 CXX=${CXX:-clang++}
 command -v "$CXX" >/dev/null || { echo "fuzz: $CXX not found (apt-get install clang)" >&2; exit 1; }
 qt_flags=$(pkg-config --cflags Qt6Core)
-qt_libs=$(pkg-config --libs Qt6Core)
+qt_libs="$(pkg-config --libs Qt6Core) $(pkg-config --libs xlsxwriter)"
 
 mkdir -p "$out/obj" "$out/generated" "$out/findings"
 sed -e 's/@PROJECT_VERSION_MAJOR@/1/g' -e 's/@PROJECT_VERSION_MINOR@/0/g' \
@@ -29,8 +29,9 @@ sed -e 's/@PROJECT_VERSION_MAJOR@/1/g' -e 's/@PROJECT_VERSION_MINOR@/0/g' \
 
 flags="-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -I$root -I$out/generated $qt_flags"
 
-# The domain code the readers need, compiled once for both targets.
-sources=$(ls "$root"/common/platform/*.cpp "$root"/planner/core/*.cpp "$root"/planner/lom/discounts.cpp)
+# The domain code the readers need, compiled once for every target.
+sources=$(ls "$root"/common/platform/*.cpp "$root"/planner/core/*.cpp "$root"/planner/lom/*.cpp \
+             "$root"/planner/wizard/*.cpp)
 for src in $sources; do
     [ -f "$src" ] || { echo "fuzz: $src is missing" >&2; exit 1; }
 done

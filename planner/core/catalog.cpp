@@ -309,7 +309,13 @@ void readOneCatalog(const QString &fileName, int keyColumn, const QString &filte
     const auto read = platform::ReadRegularFileIfExists(path, platform::MaxCatalogFileSize);
     if (!read)
         return;
-    const QByteArray &bytes = *read;
+    ReadCatalogBytes(*read, fileName, keyColumn, filterValue, lines, skipHeader);
+}
+
+} // namespace
+
+void ReadCatalogBytes(const QByteArray &bytes, const QString &fileName, int keyColumn,
+                      const QString &filterValue, CatalogLines &lines, bool skipHeader) {
     // Not text: nothing of it is a catalog line.
     if (bytes.contains('\0')) {
         lines.setNotText(true);
@@ -358,8 +364,6 @@ void readOneCatalog(const QString &fileName, int keyColumn, const QString &filte
         lines.appendSplit(QString::fromLatin1(line, length), bars);
     });
 }
-
-} // namespace
 
 void ReadCatalogFile(const QStringList &fileNames, int keyColumn, const QString &filterValue,
                      CatalogLines &lines, bool skipHeader, const CatalogFolders &folders) {

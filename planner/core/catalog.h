@@ -171,6 +171,15 @@ struct CatalogFolders {
 // any other name from DAT/ (the user's copy first). Empty when missing.
 QString CatalogPath(const QString &fileName, const CatalogFolders &folders);
 
+// Appends the lines of catalog bytes that the catalogs keep: a line whose
+// `keyColumn` is empty, or differs from `filterValue` when one is given, is
+// passed over, as are a header line (`skipHeader`), M_LOM.DAT's two title
+// lines and its marker lines (`fileName` M_LOM.DAT), and a line with "[" in
+// its first column. Bytes holding a NUL are not text: nothing is kept and
+// `lines` is marked notText.
+void ReadCatalogBytes(const QByteArray &bytes, const QString &fileName, int keyColumn,
+                      const QString &filterValue, CatalogLines &lines, bool skipHeader);
+
 // Reads the named files in turn into `lines` (cleared first) with the skip and
 // filter rules of the catalogs. A file that cannot be opened is skipped.
 void ReadCatalogFile(const QStringList &fileNames, int keyColumn, const QString &filterValue,

@@ -194,12 +194,14 @@ TEST_F(ExampleDesigns, EveryFeederConnectorMatesWithWhatItMeets) {
                 ASSERT_GT(site->PartCount(Cat::TopConnector), 0);
                 ASSERT_GT(site->PartCount(Cat::BottomConnector), 0);
                 for (const auto &p : site->Parts) {
-                    if (p->Category == Cat::TopConnector)
+                    if (p->Category == Cat::TopConnector) {
                         EXPECT_EQ(column(site->ConnectorLines, p.get(), ConnectorCol::MatingCode), top)
                             << p->PartNumber.toStdString();
-                    if (p->Category == Cat::BottomConnector)
+                    }
+                    if (p->Category == Cat::BottomConnector) {
                         EXPECT_EQ(column(site->ConnectorLines, p.get(), ConnectorCol::MatingCode), bottom)
                             << p->PartNumber.toStdString();
+                    }
                 }
             }
 }
