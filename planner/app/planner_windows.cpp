@@ -1,6 +1,7 @@
 #include "planner/app/planner_windows.h"
 
 #include "planner/app/help_viewer.h"
+#include "common/update/forms/updrift_dlg.h"
 #include "planner/app/main_window.h"
 #include "planner/app/rules/config_rules.h"
 #include "planner/calc/forms/vovozidov_window.h"
@@ -12,6 +13,7 @@
 #include "planner/lom/forms/lom_window.h"
 #include "planner/lom/forms/part_list.h"
 #include "planner/lom/part_catalog.h"
+#include "planner/online/forms/news_dlg.h"
 #include "planner/widgets/form_support.h"
 #include "planner/wizard/forms/hosted_page.h"
 #include "planner/wizard/forms/page_class.h"
@@ -60,6 +62,24 @@ PlannerWindows plannerWindows() {
     w.calculator = [](QWidget *owner) { calc::ShowCalculator(owner); };
     // The user guide (TfrmHelp).
     w.userGuide = [](QWidget *owner) { ShowUserGuide(owner); };
+    // The update dialog ("&Live Update") with the planner's own row chosen, the
+    // news window, and their reminders when the main window is first shown.
+    // The reminders read only the registry store; each runs on its own, so
+    // one that fails leaves the other and the rest of the start-up alone.
+    w.liveUpdate = [](QWidget *owner) {
+        update::TUpdriftDlg updrift(owner);
+        updrift.DefaultProgram = QStringLiteral("VEMA");
+        updrift.Execute();
+    };
+    w.latestNews = [](QWidget *owner) { online::TNewsDlg(owner).ShowNews(false); };
+    w.startupChecks = [](QWidget *owner) {
+        widgets::Guarded([owner] {
+            update::TUpdriftDlg updrift(owner);
+            updrift.DefaultProgram = QStringLiteral("VEMA");
+            updrift.CheckReminder();
+        });
+        widgets::Guarded([owner] { online::TNewsDlg(owner).CheckNews(); });
+    };
     return w;
 }
 
