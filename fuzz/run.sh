@@ -21,19 +21,19 @@ jobs=2
 CXX=${CXX:-clang++}
 command -v "$CXX" >/dev/null || { echo "fuzz: $CXX not found (apt-get install clang)" >&2; exit 1; }
 qt_flags=$(pkg-config --cflags Qt6Core)
-qt_libs="$(pkg-config --libs Qt6Core) $(pkg-config --libs xlsxwriter)"
+qt_libs="$(pkg-config --libs Qt6Core) $(pkg-config --libs xlsxwriter) $(pkg-config --libs libcrypto)"
 
 mkdir -p "$out/obj" "$out/generated" "$out/findings"
 sed -e 's/@PROJECT_VERSION_MAJOR@/1/g' -e 's/@PROJECT_VERSION_MINOR@/0/g' \
     -e 's/@VEMA_COMMON_FILES_DEFAULT@//' -e 's/@VEMA_SUPPORT_EMAIL@/fuzz@example.invalid/' \
-    -e 's#@VEMA_WEB_SERVER@#https://example.invalid#' \
+    -e 's#@VEMA_WEB_SERVER@#https://example.invalid#' -e 's#@VEMA_UPDATE_PUBLIC_KEY@#/eGLdFx85stelzM9E1Y9qdbfsAed+fFE88elB/SIzGs=#' \
     "$root/common/platform/build_config.h.in" > "$out/generated/build_config.h"
 
 flags="-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -I$root -I$out/generated $qt_flags"
 
 # The domain code the readers need, compiled once for every target.
 sources=$(ls "$root"/common/platform/*.cpp "$root"/planner/core/*.cpp "$root"/planner/lom/*.cpp \
-             "$root"/planner/wizard/*.cpp)
+             "$root"/planner/wizard/*.cpp "$root"/common/update/*.cpp "$root"/planner/online/*.cpp)
 for src in $sources; do
     [ -f "$src" ] || { echo "fuzz: $src is missing" >&2; exit 1; }
 done

@@ -30,7 +30,6 @@ namespace vema::launcher {
 
 namespace {
 
-
 // The splitter between the panels paints a small grip, 6 pixels wide and
 // centred vertically.
 class GripHandle : public QSplitterHandle {

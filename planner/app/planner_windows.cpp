@@ -1,7 +1,7 @@
 #include "planner/app/planner_windows.h"
 
-#include "planner/app/help_viewer.h"
 #include "common/update/forms/updrift_dlg.h"
+#include "planner/app/help_viewer.h"
 #include "planner/app/main_window.h"
 #include "planner/app/rules/config_rules.h"
 #include "planner/calc/forms/vovozidov_window.h"
