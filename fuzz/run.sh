@@ -37,6 +37,12 @@ sources=$(ls "$root"/common/platform/*.cpp "$root"/planner/core/*.cpp "$root"/pl
 for src in $sources; do
     [ -f "$src" ] || { echo "fuzz: $src is missing" >&2; exit 1; }
 done
+# Classes that need Qt's meta-object compiler (signals: the sound player) read no input.
+readers=""
+for src in $sources; do
+    grep -q Q_OBJECT "${src%.cpp}.h" 2>/dev/null || readers="$readers $src"
+done
+sources=$readers
 objects=""
 for src in $sources; do
     obj=$out/obj/$(echo "${src#$root/}" | tr '/' '_').o
