@@ -19,7 +19,7 @@ jobs=2
 CXX=${CXX:-clang++}
 command -v "$CXX" >/dev/null || { echo "fuzz: $CXX not found (apt-get install clang)" >&2; exit 1; }
 qt_flags=$(pkg-config --cflags Qt6Core)
-qt_libs=$(pkg-config --libs Qt6Core)
+qt_libs="$(pkg-config --libs Qt6Core) $(pkg-config --libs xlsxwriter)"
 
 mkdir -p "$out/obj" "$out/generated" "$out/findings"
 sed -e 's/@PROJECT_VERSION_MAJOR@/1/g' -e 's/@PROJECT_VERSION_MINOR@/0/g' \
@@ -29,9 +29,12 @@ sed -e 's/@PROJECT_VERSION_MAJOR@/1/g' -e 's/@PROJECT_VERSION_MINOR@/0/g' \
 
 flags="-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -I$root -I$out/generated $qt_flags"
 
-# The domain code the readers need, compiled once for both targets.
-sources=$(ls "$root"/common/platform/*.cpp "$root"/planner/core/*.cpp "$root"/planner/wizard/defaults.cpp \
-             "$root"/planner/lom/discounts.cpp)
+# The domain code the readers need, compiled once for every target.
+sources=$(ls "$root"/common/platform/*.cpp "$root"/planner/core/*.cpp "$root"/planner/lom/*.cpp \
+             "$root"/planner/wizard/*.cpp)
+for src in $sources; do
+    [ -f "$src" ] || { echo "fuzz: $src is missing" >&2; exit 1; }
+done
 objects=""
 for src in $sources; do
     obj=$out/obj/$(echo "${src#$root/}" | tr '/' '_').o
@@ -43,13 +46,12 @@ for src in $sources; do
 done
 
 status=0
-for target in site_file_fuzz discount_file_fuzz; do
+for src in "$here"/*_fuzz.cpp; do
+    target=$(basename "$src" .cpp)
     echo "fuzz: building $target"
-    "$CXX" $flags -fsanitize=fuzzer,address "$here/$target.cpp" $objects $qt_libs -o "$out/$target"
-    case $target in
-        site_file_fuzz) seeds=$here/corpus/site ;;
-        discount_file_fuzz) seeds=$here/corpus/discount ;;
-    esac
+    "$CXX" $flags -fsanitize=fuzzer,address "$src" $objects $qt_libs -o "$out/$target"
+    # The seed corpus of <name>_fuzz is fuzz/corpus/<name>/.
+    seeds=$here/corpus/${target%_fuzz}
     corpus=$out/corpus/$target
     mkdir -p "$corpus"
     echo "fuzz: running $target for $seconds s"

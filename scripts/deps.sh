@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the programs and the tests need,
 # when they are missing. Safe to run again.
 set -euo pipefail
-packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+packages=(build-essential cmake ninja-build pkg-config zlib1g-dev qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
           xvfb xauth fonts-liberation2 python3 clang-format-14 poppler-utils
           libxlsxwriter-dev)
 missing=()

@@ -526,11 +526,11 @@ TEST(CrossReferences, EveryJumperAssemblyIsInM_LomAsInJumperLom) {
          "TJN-A-2M5: column 6 is \"C\""},
         {"a later line with another customer code",
          [](QStringList &l) {
-             QStringList fields = SplitFields(l.filter(S("|BJN-B-M|")).first());
+             QStringList fields = SplitFields(l.filter(S("|BJN-B6M|")).first());
              fields[LomCol::CustomerCode] = S("VX-J0001");
              l << fields.join(QLatin1Char('|'));
          },
-         "BJN-B-M: column 8 is \"VX-J0001\""},
+         "BJN-B6M: column 8 is \"VX-J0001\""},
     };
     for (const Case &k : cases) {
         QStringList lom = c.LomLines.texts();
@@ -610,7 +610,8 @@ TEST(CrossReferences, EveryCableSizeHasHardwareKitsAndConnectors) {
             for (const QString &type : d.list(section, mount.toLatin1().constData()))
                 if (!sized.contains(type))
                     sized << type;
-    const QStringList topCodes = QStringList{S("NM"), S("DM"), S("UM")};
+    // Top: a top jumper's lower end, or without one the antenna's own connector.
+    const QStringList topCodes = QStringList{S("NM"), S("DM"), S("UM"), S("NF"), S("DF"), S("UF")};
     QStringList bottomCodes = {S("NM"), S("DM"), S("NF"), S("DF")};
     QStringList arrestorCodes; // codes of arrestors the feeder connector sits on
     for (int i = 0; i < c.SurgeLines.size(); ++i) {
@@ -689,7 +690,7 @@ TEST(CrossReferences, EveryCableSizeHasHardwareKitsAndConnectors) {
             return n;
         };
         for (const QString &code : topCodes)
-            if (code != u"UM" || size <= S("0.875")) { // UHF sizes stop at 7/8 in
+            if (!code.startsWith(u'U') || size <= S("0.875")) { // UHF sizes stop at 7/8 in
                 EXPECT_GT(connectors(code, "T"), 0) << "top " << str(code);
             }
         for (const QString &code : bottomCodes)

@@ -293,4 +293,17 @@ double TruncateCents(double value) {
     return text.left(dot + 3).toDouble();
 }
 
+double RoundCents(double value) {
+    const QString text = general(value);
+    const int dot = static_cast<int>(text.indexOf(QLatin1Char('.')));
+    if (text.contains(QLatin1Char('E')) || dot < 0 || text.size() - dot - 1 <= 2)
+        return text.contains(QLatin1Char('E')) && std::fabs(value) < 1 ? 0.0 : value;
+    const double cut = text.left(dot + 3).toDouble();
+    if (text.at(dot + 3) < QLatin1Char('5'))
+        return cut;
+    // The cut value plus one cent away from zero, rid of binary noise.
+    const double up = cut + (value < 0 ? -0.01 : 0.01);
+    return std::round(up * 100) / 100;
+}
+
 } // namespace vema::fmt

@@ -94,5 +94,9 @@ int RoundUp(double value);
 // Cut, not rounded, after the second decimal of the value's general text
 // (12.349 gives 12.34, -1.239 gives -1.23, 5 gives 5).
 double TruncateCents(double value);
+// Rounded to cents, halves away from zero, on the value's general text
+// (5.235 gives 5.24 although its binary value lies just under, 5.2349 gives
+// 5.23, -1.235 gives -1.24).
+double RoundCents(double value);
 
 } // namespace vema::fmt

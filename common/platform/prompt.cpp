@@ -1,5 +1,7 @@
 #include "common/platform/prompt.h"
 
+#include "common/platform/cli.h"
+
 #include <cstdio>
 
 namespace vema::platform {
@@ -21,8 +23,10 @@ QString defaultCaption(MsgKind kind) {
 }
 
 Answer StderrPrompt::message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(caption.isEmpty() ? defaultCaption(kind) : caption),
-                 qPrintable(text));
+    // One line each, control characters shown escaped, never sent to the terminal.
+    std::fprintf(stderr, "%s: %s\n",
+                 qPrintable(CliMessageLine(caption.isEmpty() ? defaultCaption(kind) : caption)),
+                 qPrintable(CliMessageLine(text)));
     switch (buttons) {
     case Buttons::Ok:
         return Answer::Ok;

@@ -127,10 +127,11 @@ RunFigures TPerformance::Run(int index) const {
             r.mechanical[RowInputType] = antennaLine->fieldString(AntennaCol::InputType);
         r.gainDbi = antennaLine->fieldString(other ? AntDbsCol::GainDbi : AntennaCol::GainDbi);
         r.gainDbd = antennaLine->fieldString(other ? AntDbsCol::GainDbd : AntennaCol::GainDbd);
-        // No dBd: the dBi as a whole number less 2 (left empty when dBi is no whole number).
-        int dbi = 0;
-        if (r.gainDbd.isEmpty() && fmt::tryToInt(r.gainDbi, dbi))
-            r.gainDbd = QString::number(dbi - 2);
+        // No dBd: the dBi less 2 ("16" gives "14", "16.5" gives "14.5"); left
+        // empty when the dBi is no number.
+        double dbi = 0;
+        if (r.gainDbd.isEmpty() && fmt::tryToFloat(r.gainDbi.trimmed(), dbi) && std::isfinite(dbi))
+            r.gainDbd = fmt::general(dbi - 2);
         r.vswr[RowAntenna] = antennaLine->fieldString(other ? AntDbsCol::Vswr : AntennaCol::Vswr);
     } else {
         r.vswr[RowAntenna] = QStringLiteral("0");

@@ -92,7 +92,7 @@ public:
     KeyValueList JumperLengths; // section "JumperLengths"
     // Section "Quorvel": the part numbers of the jumper assemblies stocked
     // ready-made, as keys, with their length appended ("TJN-A-6", "TJN-A-2.5")
-    // or without it ("BJN-B-").
+    // or without it, a fixed-length assembly's whole number ("BJN-B6").
     KeyValueList StockedAssemblies;
 
     // Re-reads the four sections and the customer name from the file.

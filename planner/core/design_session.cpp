@@ -264,11 +264,14 @@ void DesignSession::fullWizard() {
 void DesignSession::PageEdit(const std::function<bool()> &runPage) {
     Report report(*this);
     const EditState remembered = fileState();
+    const EditState rememberedEdit = editState_;
+    QByteArray before;
     {
         const Work work(*this, QStringLiteral("Writing Temp File..."));
         const Busy busy(*this);
         SaveToTemp(site_);
         rememberTempCopy();
+        before = DesignFileBytes(site_);
     }
     // The page's commands are on again however the page ends.
     struct CommandsOn {
@@ -279,7 +282,16 @@ void DesignSession::PageEdit(const std::function<bool()> &runPage) {
     setEditState(EditState::Edit);
     site_.FrequencyChanged = false;
     if (runPage()) {
-        SetFileState(EditState::Browse);
+        // The state says what the page did: unchanged as before, changed
+        // "Edit" until saved (a never saved design stays new for Open).
+        site_.FileState = static_cast<FileState>(static_cast<std::uint8_t>(remembered));
+        if (DesignFileBytes(site_) == before) {
+            SetFileState(remembered);
+            setEditState(rememberedEdit);
+        } else {
+            SetFileState(EditState::Edit);
+            setEditState(rememberedEdit == EditState::Insert ? EditState::Insert : EditState::Edit);
+        }
         return;
     }
     const Work work(*this, QStringLiteral("Restoring File..."));
@@ -294,6 +306,7 @@ void DesignSession::PageEdit(const std::function<bool()> &runPage) {
         throw;
     }
     SetFileState(remembered);
+    setEditState(rememberedEdit);
 }
 
 // --- Open -------------------------------------------------------------------------------------

@@ -128,7 +128,8 @@ CatalogLine designAntennaLine(const TSite &site) {
 }
 
 // AddAntennaEntryItem without touching the design.
-std::optional<NewPart> planAntennaEntryItem(const TSite &site, int category, double cableSize) {
+std::optional<NewPart> planAntennaEntryItem(const TSite &site, int category, double cableSize,
+                                            int quantity = 1) {
     if (site.OtherMakerAntenna)
         return std::nullopt;
     int column;
@@ -147,7 +148,7 @@ std::optional<NewPart> planAntennaEntryItem(const TSite &site, int category, dou
             QStringLiteral("%1 has no cold shrink kit for the antenna %2 with a %3 inch cable.")
                 .arg(site.AntennaLines.name(), antenna.fieldString(AntennaCol::PartNumber),
                      sizeText(cableSize)));
-    return catalogPart(site, kit, {}, category, 1);
+    return catalogPart(site, kit, {}, category, quantity);
 }
 
 NewPart planRunConnectorItem(const TSite &site, const QString &partNumber, int attachment) {
@@ -407,8 +408,10 @@ void GenerateFeederParts(TSite &site, int attachment) {
                                        .arg(site.FeederLines.name(), partNumber));
             plan.parts.push_back(planRunConnectorItem(site, item, attachment));
         }
+        // One kit per antenna connector the run meets: two on a dual-polarized
+        // antenna, as with a top jumper.
         if (noTopJumper && site.AntennaWeatherproofing == QLatin1String("Cold Shrink")) {
-            if (auto kit = planAntennaEntryItem(site, Cat::AntennaEntryKit, size))
+            if (auto kit = planAntennaEntryItem(site, Cat::AntennaEntryKit, size, dual))
                 plan.parts.push_back(*kit);
         }
     }

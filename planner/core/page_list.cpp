@@ -27,6 +27,19 @@ void PageSequence::Insert(PageId page, int position) {
     pages_.insert(pages_.begin() + position, page);
 }
 
+void PageList::AddInDesignOrder(PageId page) {
+    if (Contains(page))
+        return;
+    int position = Count();
+    for (int later = static_cast<int>(page) + 1; later <= static_cast<int>(PageId::Congratulations);
+         ++later) {
+        const int index = IndexOf(static_cast<PageId>(later));
+        if (index >= 0)
+            position = std::min(position, index);
+    }
+    Insert(page, position);
+}
+
 int PageSequence::IndexOf(PageId page) const {
     const auto it = std::find(pages_.begin(), pages_.end(), page);
     return it == pages_.end() ? -1 : static_cast<int>(it - pages_.begin());

@@ -54,6 +54,10 @@ public:
     bool Contains(PageId page) const { return IndexOf(page) >= 0; }
     // Inserts right after the current page (the jumper pages' rule).
     void InsertAfterCurrent(PageId page) { Insert(page, CurrentIndex() + 1); }
+    // Adds a site design page at its place in the order of a new design:
+    // before the first page of the list that comes after it in that order
+    // (the leg-mount page after the hardware page), at the end when none does.
+    void AddInDesignOrder(PageId page);
 };
 
 // A page list without a window.

@@ -297,9 +297,11 @@ double TPart::ListExtended() const {
 }
 
 double TPart::NetUnitPrice() const {
+    // The customer's unit price is marked up and rounded to cents, so that a
+    // line's total is its shown unit price times its quantity.
     if (Owner && Owner->Defaults().IsCustomerEdition())
-        return checkedAmount((Owner->MarkUpPercent / 100 + 1) * CustomerPrice.toDouble(), *this,
-                             "net unit price");
+        return checkedAmount(fmt::RoundCents((Owner->MarkUpPercent / 100 + 1) * CustomerPrice.toDouble()),
+                             *this, "net unit price");
     const double unit = UnitPrice().toDouble();
     if (!Owner || !Owner->Discounts)
         return unit;

@@ -308,7 +308,9 @@ void TSite::ListFeederCables(OptionList &items, int mode) const {
     QString high = QStringLiteral("2.25");
     bool skip0625 = false;
     if (mode == 0) {
-        if (BottomJumperConnector == QLatin1String("NF") || TopJumperConnector == QLatin1String("NM"))
+        // Type N at either end of the feeder: cables up to 1-5/8 in.
+        if (BottomJumperConnector.startsWith(QLatin1Char('N')) ||
+            TopJumperConnector.startsWith(QLatin1Char('N')))
             high = QStringLiteral("1.625");
         auto isUhf = [](const QString &c) { return c == QLatin1String("UM") || c == QLatin1String("UF"); };
         if (isUhf(BottomJumperConnector) || isUhf(TopJumperConnector)) {
@@ -378,14 +380,12 @@ void TSite::ListConnectors(OptionList &items, const QString &typeCode, const QSt
         return;
     const Band band = designBand(*this);
     // Without an arrestor and without a bottom jumper the feeder meets the
-    // radio itself: the bottom connector is the radio connector's mate. A
-    // bottom jumper's own radio-end code stands.
+    // radio itself: the bottom connector mates with the radio's connector. A
+    // bottom jumper's own end code stands.
     QString bottomCode = connectorCode;
     if (PartCount(Cat::SurgeArrestor) == 0 && !HasBottomJumper(JumperUsed)) {
-        if (RadioConnector == QLatin1String("NF"))
-            bottomCode = QStringLiteral("NM");
-        else if (RadioConnector == QLatin1String("DF"))
-            bottomCode = QStringLiteral("DM");
+        if (RadioConnector == QLatin1String("NF") || RadioConnector == QLatin1String("DF"))
+            bottomCode = RadioConnector;
     }
     for (int i = 0; i < ConnectorLines.size(); ++i) {
         const CatalogLine line = ConnectorLines.at(i);

@@ -186,6 +186,9 @@ QString TempFileName(TSite &site);
 QString CopyToTemp(TSite &site, const QString &fileName);
 // Writes the design to the temporary copy.
 void SaveToTemp(TSite &site);
+// The bytes Save would write for the design now (to tell whether an edit
+// changed anything).
+QByteArray DesignFileBytes(const TSite &site);
 // Reads the design back from the temporary copy (the design stays as it is
 // when the copy cannot be read).
 void RestoreFromTemp(TSite &site);

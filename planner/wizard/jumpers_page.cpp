@@ -49,16 +49,6 @@ QString JumpersPage::RadioConnectorCode(const QString &item) {
     return {};
 }
 
-QString JumpersPage::MaleCounterpart(const QString &code, const QString &otherwise) {
-    if (code == QLatin1String("NF"))
-        return QStringLiteral("NM");
-    if (code == QLatin1String("DF"))
-        return QStringLiteral("DM");
-    if (code == QLatin1String("UF"))
-        return QStringLiteral("UM");
-    return otherwise;
-}
-
 QString JumpersPage::RadioConnectorText() const {
     return radioIndex_ >= 0 && radioIndex_ < radioItems_.size() ? radioItems_.at(radioIndex_) : QString();
 }
@@ -168,16 +158,34 @@ void JumpersPage::Write() {
         site_.FrequencyChanged = true;
 
     site_.JumperUsed = arrangement_;
+    // Without a jumper the feeder's end meets the equipment's own port: its
+    // connector is the one that mates with the antenna's (top) or the radio's
+    // (bottom) connector code.
     if (!HasTopJumper(arrangement_)) {
         site_.RemoveParts(Cat::TopJumper);
-        site_.TopJumperConnector = MaleCounterpart(site_.AntennaConnectorCode, QStringLiteral("NM"));
+        site_.TopJumperConnector = PortCode(site_.AntennaConnectorCode);
     }
     if (!HasBottomJumper(arrangement_)) {
-        // The arrestor is chosen on the bottom jumper page: it goes with it.
+        // The arrestor is chosen on the bottom jumper page and sits on the
+        // bottom jumper: it goes with it, and the user is told.
+        const TPart *arrestor = site_.FirstPart(Cat::SurgeArrestor);
+        const QString removed = arrestor ? arrestor->FullDescription() : QString();
         site_.RemoveParts(Cat::BottomJumper);
         site_.RemoveParts(Cat::SurgeArrestor);
-        site_.BottomJumperConnector = MaleCounterpart(site_.RadioConnector, QStringLiteral("DM"));
+        site_.BottomJumperConnector = PortCode(site_.RadioConnector);
+        if (arrestor)
+            platform::prompt().information(ArrestorRemovedText(removed));
     }
+}
+
+QString JumpersPage::PortCode(const QString &code) {
+    return code.isEmpty() ? QStringLiteral("NF") : code;
+}
+
+QString JumpersPage::ArrestorRemovedText(const QString &arrestor) {
+    return QStringLiteral("The surge arrestor \"%1\" mounts on the bottom jumper, which this arrangement "
+                          "leaves out: it has been removed from the design.")
+        .arg(arrestor);
 }
 
 std::optional<PageMessage> JumpersPage::Answer(const QString &key, const QString &value) {

@@ -45,9 +45,11 @@ public:
     // The stored code of a radio connector item ("NF", "DF"); "" for the
     // UHF items, which a design cannot store.
     static QString RadioConnectorCode(const QString &item);
-    // The male connector that mates with a female code: "NM" for "NF", "DM"
-    // for "DF", "UM" for "UF", `otherwise` for any other code.
-    static QString MaleCounterpart(const QString &code, const QString &otherwise);
+    // The code a feeder end without a jumper mates with: the equipment's own
+    // connector code ("NF" when none is stored).
+    static QString PortCode(const QString &code);
+    // What Next says when the arrangement removes the design's arrestor.
+    static QString ArrestorRemovedText(const QString &arrestor);
 
 private:
     void ListStep();

@@ -144,10 +144,16 @@ bool SiteFreqPage::SelectBand(int button) {
 
 void SiteFreqPage::ListStep() {
     if (site_.FrequencyBand != bandAtShow_ || NewDesign() || site_.FrequencyChanged) {
-        for (PageId page : NewDesignPages(false))
-            pages_.Add(page);
+        // The pages the design's choices call for, each at its place: the
+        // jumper pages only for the jumpers the arrangement uses.
+        for (PageId page : NewDesignPages(false)) {
+            if ((page == PageId::TopJumper && !HasTopJumper(site_.JumperUsed)) ||
+                (page == PageId::BottomJumper && !HasBottomJumper(site_.JumperUsed)))
+                continue;
+            pages_.AddInDesignOrder(page);
+        }
         if (site_.Defaults().NewSettings.value(QStringLiteral("Congrat")) == QLatin1String("Y"))
-            pages_.Add(PageId::Congratulations);
+            pages_.AddInDesignOrder(PageId::Congratulations);
         else
             pages_.Remove(PageId::Congratulations);
     } else {

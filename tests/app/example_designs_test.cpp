@@ -1,9 +1,15 @@
 // Designs from answers files with every page's own rules on the shipped data:
 // the 6-run tower example and the refusals of the real pages. A refusal names
 // the section and the key, exits non-zero and writes no design.
+#include "planner/app/cli_commands.h"
 #include "planner/app/rules/config_rules.h"
 #include "planner/app/rules/design_command.h"
-#include "planner/lom/design_tool.h"
+#include "planner/core/catalog_columns.h"
+#include "planner/core/defaults.h"
+#include "planner/core/jumper_lookup.h"
+#include "planner/core/site.h"
+#include "planner/wizard/jumpers_page.h"
+#include "planner/wizard/page_rules.h"
 #include "tests/support/design_builder.h"
 #include "tests/support/test_env.h"
 
@@ -11,6 +17,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <array>
 
 using namespace vema;
 
@@ -34,11 +41,10 @@ protected:
         QString out, err;
     };
     Result run(QStringList args) {
-        const std::map<QString, CliCommand> more{{"design", {app::DesignUsage(), app::RunDesign}}};
         QString out, err;
         QTextStream o(&out), e(&err);
         args.prepend("design");
-        const int code = RunDesignTool(args, o, e, env, more);
+        const int code = RunCli(app::CliCommands(env), args, o, e);
         o.flush();
         e.flush();
         return {code, out, err};
@@ -51,15 +57,25 @@ protected:
     // place of the key's line, else first in the section, else in a new
     // section at the end of the file.
     QString towerWith(const QString &section, const QString &key, const QString &value) {
-        QFile f(Examples + "/tower-dual-6-runs.ini");
+        return exampleWith(QStringLiteral("tower-dual-6-runs"), section, key, value);
+    }
+    QString exampleWith(const QString &example, const QString &section, const QString &key,
+                        const QString &value) {
+        return exampleWith(example, {{section, key, value}});
+    }
+    // The example with each answer (section, key, value) given in turn.
+    QString exampleWith(const QString &example, const std::vector<std::array<QString, 3>> &answers) {
+        QFile f(Examples + QLatin1Char('/') + example + QStringLiteral(".ini"));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        const QString header = QLatin1Char('[') + section + QLatin1Char(']');
-        const QString answer = key + QLatin1Char('=') + value;
-        const qsizetype start = lines.indexOf(header);
-        if (start < 0) {
-            lines << header << answer;
-        } else {
+        for (const auto &[section, key, value] : answers) {
+            const QString header = QLatin1Char('[') + section + QLatin1Char(']');
+            const QString answer = key + QLatin1Char('=') + value;
+            const qsizetype start = lines.indexOf(header);
+            if (start < 0) {
+                lines << header << answer;
+                continue;
+            }
             qsizetype at = start + 1;
             while (at < lines.size() && !lines.at(at).startsWith(QLatin1Char('[')) &&
                    !lines.at(at).startsWith(key + QLatin1Char('=')))
@@ -90,6 +106,104 @@ TEST_F(ExampleDesigns, TheTowerExampleMakesItsDesign) {
     EXPECT_EQ(site->PartCount(Cat::Feeder), 6);
     EXPECT_EQ(site->FirstPart(Cat::Feeder)->Quantity, 410); // RoundUp(180 + 25) x 2
     EXPECT_EQ(site->RadioOutput, 20);
+}
+
+// Back from the end of a new design to the first page and forward again to
+// Finish: the first page adds back only the pages the arrangement calls for,
+// each at its place, so no jumper or arrestor part comes back with them.
+TEST_F(ExampleDesigns, BackToTheFirstPageKeepsThePagesOfTheArrangement) {
+    using wizard::PageId;
+    for (const JumperUse use :
+         {JumperUse::TopAndBottom, JumperUse::BottomOnly, JumperUse::TopOnly, JumperUse::None}) {
+        const QString arrangement = wizard::JumpersPage::ArrangementTexts().at(static_cast<int>(use));
+        SCOPED_TRACE(arrangement.toStdString());
+        const std::unique_ptr<TSite> site = app::MakeDesignFromAnswers(
+            exampleWith("parapet-no-jumpers", "Jumpers", "Arrangement", arrangement), Units::Feet,
+            Shipped + "/app/VEMA.DSC", env);
+        // The pages of this new design at Finish, in their order.
+        std::vector<PageId> expected;
+        for (PageId page : wizard::NewDesignPages(site->Defaults().ShowCongratulations())) {
+            if ((page == PageId::TopJumper && !HasTopJumper(use)) ||
+                (page == PageId::BottomJumper && !HasBottomJumper(use)))
+                continue;
+            expected.push_back(page);
+            if (page == PageId::Hardware)
+                expected.push_back(PageId::LegMount); // round-leg mounting
+        }
+        site->FileState = FileState::Insert; // still the new design, before Finish
+        wizard::PageSequence pages(expected);
+        for (int index = 0; index < pages.Count();) {
+            pages.SetCurrentIndex(index);
+            const PageId page = pages.Pages().at(static_cast<size_t>(index));
+            const std::unique_ptr<wizard::PageRules> rules = wizard::MakePageRules(page, *site, pages);
+            ASSERT_TRUE(rules);
+            rules->Show();
+            const std::optional<wizard::PageMessage> refused = rules->Check();
+            ASSERT_FALSE(refused) << refused->text.toStdString();
+            rules->Write();
+            index = pages.IndexOf(page) + 1;
+        }
+        EXPECT_EQ(pages.Pages(), expected);
+        EXPECT_EQ(site->PartCount(Cat::TopJumper) > 0, HasTopJumper(use));
+        EXPECT_EQ(site->PartCount(Cat::BottomJumper) > 0, HasBottomJumper(use));
+        if (!HasBottomJumper(use)) {
+            EXPECT_EQ(site->PartCount(Cat::SurgeArrestor), 0);
+        }
+    }
+}
+
+// Every arrangement with an N or DIN antenna and an N or DIN radio: the
+// connector ordered at each end of every run mates with what that end meets
+// (CONNECT.DAT column 5 is the code a connector mates with): the top jumper's
+// lower end or, without one, the antenna's port; the arrestor, the bottom
+// jumper's upper end or, without either, the radio's port.
+TEST_F(ExampleDesigns, EveryFeederConnectorMatesWithWhatItMeets) {
+    for (const JumperUse use :
+         {JumperUse::TopAndBottom, JumperUse::BottomOnly, JumperUse::TopOnly, JumperUse::None})
+        for (const char *radio : {"N Female", "DIN Female"})
+            for (const auto &[connector, antenna, port] :
+                 {std::array<const char *, 3>{"Type N", "OVW9N", "NF"},
+                  std::array<const char *, 3>{"DIN", "OVW9D", "DF"}}) {
+                const QString arrangement = wizard::JumpersPage::ArrangementTexts().at(static_cast<int>(use));
+                SCOPED_TRACE(::testing::Message()
+                             << arrangement.toStdString() << ", radio " << radio << ", antenna " << antenna);
+                const std::unique_ptr<TSite> site = app::MakeDesignFromAnswers(
+                    exampleWith("parapet-no-jumpers", {{"Antenna", "Connector", connector},
+                                                       {"Antenna", "Antenna", antenna},
+                                                       {"Jumpers", "Arrangement", arrangement},
+                                                       {"Jumpers", "RadioConnector", radio}}),
+                    Units::Feet, Shipped + "/app/VEMA.DSC", env);
+                // A column of the catalog line of `part`.
+                auto column = [&](const CatalogLines &lines, const TPart *part, int col) {
+                    const std::optional<CatalogLine> l =
+                        part ? FindCatalogLine(part->PartNumber, lines) : std::nullopt;
+                    EXPECT_TRUE(l) << (part ? part->PartNumber.toStdString() : "no part");
+                    return l ? l->fieldString(col) : QString();
+                };
+                QString top = QLatin1String(port);
+                if (HasTopJumper(use))
+                    top = FindJumperLine(site->FirstPart(Cat::TopJumper)->PartNumber, site->JumperLines)
+                              ->fieldString(JumperCol::LowerCode);
+                QString bottom = QLatin1String(radio) == QLatin1String("N Female") ? QStringLiteral("NF")
+                                                                                   : QStringLiteral("DF");
+                if (const TPart *arrestor = site->FirstPart(Cat::SurgeArrestor))
+                    bottom = column(site->SurgeLines, arrestor, SurgeCol::Code);
+                else if (HasBottomJumper(use))
+                    bottom = FindJumperLine(site->FirstPart(Cat::BottomJumper)->PartNumber, site->JumperLines)
+                                 ->fieldString(JumperCol::UpperCode);
+                ASSERT_GT(site->PartCount(Cat::TopConnector), 0);
+                ASSERT_GT(site->PartCount(Cat::BottomConnector), 0);
+                for (const auto &p : site->Parts) {
+                    if (p->Category == Cat::TopConnector) {
+                        EXPECT_EQ(column(site->ConnectorLines, p.get(), ConnectorCol::MatingCode), top)
+                            << p->PartNumber.toStdString();
+                    }
+                    if (p->Category == Cat::BottomConnector) {
+                        EXPECT_EQ(column(site->ConnectorLines, p.get(), ConnectorCol::MatingCode), bottom)
+                            << p->PartNumber.toStdString();
+                    }
+                }
+            }
 }
 
 TEST_F(ExampleDesigns, RefusalsOfThePagesWriteNothing) {

@@ -198,6 +198,34 @@ TEST_F(Performance, LinesWithoutSomeElements) {
     }
 }
 
+TEST_F(Performance, AMissingDbdGainIsTheDbiLessTwo) {
+    // Another maker's antenna typed with a fractional dBi and no dBd.
+    struct Case {
+        const char *dbi, *dbd;
+        const char *shownDbd; // ERP at 50 W (46.99 dBm), no combiner loss, line 13.087 dB
+        const char *erp;
+    } cases[] = {
+        {"16.5", "", "14.5", "48.40"},     // 14.5 + 46.99 - 13.087 = 48.40
+        {"17", "", "15", "48.90"},         // 15 + 46.99 - 13.087 = 48.90
+        {"12.5", "10.4", "10.4", "44.30"}, // a typed dBd stands
+        {"high", "", "", ""},              // no number: nothing derived, no ERP
+    };
+    for (const auto &c : cases) {
+        freshSite();
+        site->AntDbsLines = CatalogLines(QStringLiteral("ANTDBS.DAT"),
+                                         {QStringLiteral("Low|High|Part Number|Description|dBi|dBd|VSWR"),
+                                          QStringLiteral("0|8000|OM1||Other panel|0|0|98||%1|%2|1.3")
+                                              .arg(QLatin1String(c.dbi), QLatin1String(c.dbd))});
+        site->OtherMakerAntenna = true;
+        fullLine();
+        site->RemoveParts(1);
+        part("OM1", 98);
+        const RunFigures r = TPerformance(*site).Run(0);
+        EXPECT_EQ(r.gainDbd, QLatin1String(c.shownDbd)) << c.dbi;
+        EXPECT_EQ(TPerformance::Power(r, 50, 0).erpDbm, QLatin1String(c.erp)) << c.dbi;
+    }
+}
+
 TEST_F(Performance, AMissingElementIsNamedAndLeftOut) {
     struct Case {
         const char *what;

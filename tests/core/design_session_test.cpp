@@ -475,34 +475,54 @@ TEST_F(DesignSessionTest, FailedSaveOnAFullDiskKeepsTheDesignChanged) {
     prompt.expectMessage(Overwrite, Answer::Yes);
     EXPECT_THROW(session->Save(), FileError);
     platform::testing::FailWrites(0);
-    expectState(EditState::Edit, EditState::Browse, "full disk");
+    expectState(EditState::Edit, EditState::Edit, "full disk");
     EXPECT_EQ(site->FileName, designFile);
     EXPECT_EQ(readFile(designFile), before);
 }
 
 // --- Page edit ---------------------------------------------------------------------------------
 
-TEST_F(DesignSessionTest, PageEditOkMarksTheDesignChanged) {
-    reach(Start::Saved);
-    session->PageEdit(page(true));
-    expectState(EditState::Edit, EditState::Browse, "page OK");
-    EXPECT_EQ(site->CompanyName, QStringLiteral("Changed on the page"));
-    EXPECT_TRUE(QFileInfo(site->TempFile).isFile());
-    EXPECT_EQ(session->commands(), DesignCommands::All);
-}
-
-TEST_F(DesignSessionTest, CancelledPageEditRestoresTheDesignExactly) {
-    for (Start start : {Start::Saved, Start::New}) {
-        SCOPED_TRACE(startName(start));
+// The state after a page edit says what the page did, and the close query
+// asks only when something is left to save.
+TEST_F(DesignSessionTest, PageEditStateFollowsWhatThePageChanged) {
+    struct Case {
+        Start start;
+        bool ok;        // the page ends with OK (else Cancel)
+        bool changes;   // the page changes the design
+        EditState edit; // after the edit
+        EditState file; // what the status shows
+        bool asked;     // the close query asks
+    } cases[] = {
+        {Start::Saved, true, true, EditState::Edit, EditState::Edit, true},
+        {Start::Saved, true, false, EditState::Browse, EditState::Browse, false},
+        {Start::Saved, false, true, EditState::Browse, EditState::Browse, false},
+        {Start::Changed, false, true, EditState::Edit, EditState::Edit, true},
+        {Start::Changed, true, false, EditState::Edit, EditState::Edit, true},
+        // A new design stays new (never saved) whatever the page does.
+        {Start::New, true, true, EditState::Insert, EditState::Edit, true},
+        {Start::New, true, false, EditState::Insert, EditState::Browse, true},
+        {Start::New, false, true, EditState::Insert, EditState::Browse, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << startName(c.start) << (c.ok ? " OK" : " Cancel")
+                                          << (c.changes ? " changed" : " unchanged"));
+        site->ClearDesign();
+        site->FileName.clear();
         session = makeSession();
-        reach(start);
+        reach(c.start);
         const QByteArray before = designBytes();
-        const EditState fileState = session->fileState();
-        session->PageEdit(page(false));
-        EXPECT_EQ(designBytes(), before);
-        EXPECT_EQ(session->fileState(), fileState);
-        EXPECT_EQ(session->editState(), EditState::Edit);
+        session->PageEdit(c.changes ? page(c.ok) : [this, &c] {
+            EXPECT_EQ(site->FileState, FileState::Edit);
+            return c.ok;
+        });
+        expectState(c.edit, c.file, "after the edit");
+        EXPECT_EQ(designBytes() == before, !(c.ok && c.changes));
+        EXPECT_TRUE(QFileInfo(site->TempFile).isFile());
         EXPECT_EQ(session->commands(), DesignCommands::All);
+        if (c.asked)
+            prompt.expectMessage(SaveQuestion, Answer::Cancel);
+        EXPECT_EQ(session->CloseQuery(), !c.asked);
+        EXPECT_TRUE(prompt.allAnswered());
     }
 }
 

@@ -388,8 +388,9 @@ TEST_F(Generation, AntennaConnectorWeatherproofingWithoutTopJumper) {
         QStringList cat11, cat13;
     } cases[] = {
         {3, "Traditional", false, "E50|100|0|c", L({"ATRAD:1"}), {}},
-        {1, "Cold Shrink", false, "E50|100|0|c", {}, L({"ACS875:1", "ACS875:1"})},
-        {1, "Cold Shrink", false, "E12|100|0|c", {}, L({"ACS12:1", "ACS12:1"})},
+        // Two runs to two dual-polarized antennas: a kit per antenna connector.
+        {1, "Cold Shrink", false, "E50|100|0|c", {}, L({"ACS875:2", "ACS875:2"})},
+        {1, "Cold Shrink", false, "E12|100|0|c", {}, L({"ACS12:2", "ACS12:2"})},
         {3, "Cold Shrink", true, "E50|100|0|c", {}, {}},  // another maker's antenna
         {0, "Cold Shrink", false, "E50|100|0|c", {}, {}}, // the top jumper page adds these
         {0, "Traditional", false, "E50|100|0|c", {}, {}},
@@ -402,6 +403,43 @@ TEST_F(Generation, AntennaConnectorWeatherproofingWithoutTopJumper) {
         GenerateFeederParts(*site, NeitherOff);
         EXPECT_EQ(quantities(Cat::ConnectorWeatherproofing), c.cat11) << c.jumperUsed << c.weatherproofing;
         EXPECT_EQ(quantities(Cat::AntennaEntryKit), c.cat13) << c.jumperUsed << c.weatherproofing << c.run;
+    }
+}
+
+TEST_F(Generation, AntennaEndColdShrinkKitsCountEveryAntennaConnector) {
+    // Two antennas; a dual-polarized antenna has two connectors. With a top
+    // jumper the page adds one kit that the list multiplies by the antenna
+    // connectors (AntennaFactor); without one each run orders a kit per
+    // connector of its antenna. Either way: one kit per antenna connector.
+    struct Case {
+        const char *polarization;
+        int jumperUsed;
+        int kits;
+    } cases[] = {
+        {"Single", 0, 2}, // 1 kit x (2 antennas x 1)
+        {"Single", 1, 2}, // 2 runs x 1
+        {"Dual", 0, 4},   // 1 kit x (2 antennas x 2)
+        {"Dual", 1, 4},   // 2 runs x 2
+        {"Dual", 3, 4},   // 2 runs x 2
+    };
+    for (const auto &c : cases) {
+        site->Parts.clear();
+        site->AddPart(Q("ANT1"), {}, Cat::Antenna);
+        site->Polarization = Q(c.polarization);
+        site->AntennaCount = 2;
+        site->JumperUsed = static_cast<JumperUse>(c.jumperUsed);
+        site->AntennaWeatherproofing = Q("Cold Shrink");
+        site->OtherMakerAntenna = false;
+        site->Runs = L({"E50|100|0|a", "E50|100|0|b"});
+        site->TopConnectorRuns = L({"t|CT50", "t|CT50"});
+        site->BottomConnectorRuns = L({"b|CB50", "b|CB50"});
+        GenerateFeederParts(*site, NeitherOff);
+        if (HasTopJumper(site->JumperUsed))
+            AddTopJumperWeatherproofing(*site, 0.875);
+        BuildSummaryLists(*site);
+        const int i = site->SumWeatherproofing.indexOf(Q("ACS875"));
+        ASSERT_GE(i, 0) << c.polarization << c.jumperUsed;
+        EXPECT_EQ(site->SumWeatherproofing[i].Quantity, c.kits) << c.polarization << c.jumperUsed;
     }
 }
 

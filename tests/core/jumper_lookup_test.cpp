@@ -36,7 +36,7 @@ TEST(JumperLookup, ExactNumberElseTheBaseOfAStockedLength) {
 
 TEST(JumperLookup, OrderNumberOfAStockedAssemblyInFeetAndMetres) {
     KeyValueList stocked;
-    for (const char *key : {"TJN-A-2.5", "TJN-A-1", "TJN-A-3", "TJN-A-6", "bjn-b-"})
+    for (const char *key : {"TJN-A-2.5", "TJN-A-1", "TJN-A-3", "TJN-A-6", "bjn-b6"})
         stocked.setValue(QLatin1String(key), QStringLiteral("1"));
     struct Case {
         const char *p;
@@ -51,8 +51,8 @@ TEST(JumperLookup, OrderNumberOfAStockedAssemblyInFeetAndMetres) {
         {"TJN-A-", "3", Units::Feet, "TJN-A-3", true},       // one key, both units
         {"TJN-A-", "3", Units::Metres, "TJN-A-3M", true},
         {"TJN-A-", "8", Units::Feet, "TJN-A-", false}, // not stocked: priced by length
-        {"BJN-B-", "4", Units::Feet, "BJN-B-", true},  // stocked without length (key case aside)
-        {"BJN-B-", "2", Units::Metres, "BJN-B-M", true},
+        {"BJN-B6", "4", Units::Feet, "BJN-B6", true},  // stocked without length (key case aside)
+        {"BJN-B6", "2", Units::Metres, "BJN-B6M", true},
         {"BJN-C-", "2", Units::Metres, "BJN-C-", false},
     };
     for (const Case &c : cases) {

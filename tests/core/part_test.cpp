@@ -313,9 +313,26 @@ TEST_F(Part, TheCustomerEditionMarksUpTheCustomerPrice) {
     p.CustomerPrice = money("10.15");
     p.DiscountClass = QStringLiteral("A");
     p.Quantity = 2;
-    EXPECT_DOUBLE_EQ(p.NetUnitPrice(), 1.1 * 10.15); // not cut to cents
-    site->MarkUpPercent = 0;
-    EXPECT_DOUBLE_EQ(p.NetUnitPrice(), 10.15);
+    // Marked up, then rounded to cents (half up) before it is multiplied:
+    // the line's total is its shown unit price times its quantity.
+    struct Case {
+        const char *customer;
+        double markUp;
+        int quantity;
+        double unit, total;
+    } cases[] = {
+        {"10.15", 10, 2, 11.17, 22.34},   // 11.165 -> 11.17, x 2
+        {"4.76", 10, 540, 5.24, 2829.60}, // 5.236 -> 5.24, x 540 (not 2,827.44)
+        {"4.75", 10, 3, 5.23, 15.69},     // 5.225 -> 5.23
+        {"10.15", 0, 2, 10.15, 20.30},
+    };
+    for (const auto &c : cases) {
+        p.CustomerPrice = money(c.customer);
+        site->MarkUpPercent = c.markUp;
+        p.Quantity = c.quantity;
+        EXPECT_DOUBLE_EQ(p.NetUnitPrice(), c.unit) << c.customer;
+        EXPECT_DOUBLE_EQ(p.NetExtended(), c.total) << c.customer;
+    }
     EXPECT_DOUBLE_EQ(p.CustomerExtended(), 20.3);
 }
 

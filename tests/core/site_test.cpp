@@ -387,6 +387,10 @@ TEST_F(Site, ListFeederCablesByModeAndJumperCodes) {
         {0, "", "", {"0.5", "0.625", "0.87", "0.875", "1.2", "1.25", "1.62", "1.625", "2.25"}},
         {0, "NM", "", {"0.5", "0.625", "0.87", "0.875", "1.2", "1.25", "1.62", "1.625"}},
         {0, "", "NF", {"0.5", "0.625", "0.87", "0.875", "1.2", "1.25", "1.62", "1.625"}},
+        // Type N at an end without a jumper (the antenna's or the radio's own code).
+        {0, "NF", "DF", {"0.5", "0.625", "0.87", "0.875", "1.2", "1.25", "1.62", "1.625"}},
+        {0, "DF", "NF", {"0.5", "0.625", "0.87", "0.875", "1.2", "1.25", "1.62", "1.625"}},
+        {0, "DM", "DF", {"0.5", "0.625", "0.87", "0.875", "1.2", "1.25", "1.62", "1.625", "2.25"}},
         {0, "UM", "", {"0.5", "0.87", "0.875"}},
         {0, "NM", "UF", {"0.5", "0.87", "0.875"}},
         {1, "", "", {"0.5", "0.625", "0.87", "0.875"}},
@@ -460,7 +464,7 @@ TEST_F(Site, ListConnectorsForEachEnd) {
         {con("C1", "N male", "NM", "", "1", "0.5"), con("C2", "N male bulkhead", "NM", "", "1", "0.5"),
          con("C3", "N male Panel", "NM", "", "1", "0.5"), con("C4", "On arrestor", "NM", "NF", "17", "0.5"),
          con("C5", "N male big", "NM", "", "1", "0.875"), con("C6", "N female", "NF", "", "1", "0.5"),
-         con("C7", "DIN male", "DM", "", "1", "0.5")});
+         con("C7", "DIN male", "DM", "", "1", "0.5"), con("C8", "DIN female", "DF", "", "1", "0.5")});
     const QString surgeType = QStringLiteral("17");
     struct Case {
         const char *end;
@@ -473,8 +477,9 @@ TEST_F(Site, ListConnectorsForEachEnd) {
         {"T", "NM", 0, "NF", false, {"C1"}},
         {"S", "NF", 0, "NF", false, {"C4"}},
         {"B", "NM", 0, "NF", false, {"C1", "C2", "C3"}},
-        {"B", "NF", 2, "NF", false, {"C1", "C2", "C3"}}, // no arrestor, no bottom jumper: the radio's mate
-        {"B", "NF", 3, "DF", false, {"C7"}},
+        // No arrestor and no bottom jumper: connectors that mate with the radio's own code.
+        {"B", "NM", 2, "NF", false, {"C6"}},
+        {"B", "NM", 3, "DF", false, {"C8"}},
         {"B", "NF", 1, "NF", false, {"C6"}}, // a bottom jumper: its radio-end code stands
         {"B", "NF", 2, "XX", false, {"C6"}},
         {"B", "NF", 2, "NF", true, {"C6"}}, // with an arrestor the code is kept

@@ -6,10 +6,10 @@
 #include "common/platform/registry.h"
 #include "planner/core/catalog.h"
 #include "planner/core/site_file.h"
-#include "planner/lom/design_tool.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/lom_exports.h"
 #include "planner/lom/lom_rows.h"
+#include "tests/lom/list_commands.h"
 #include "tests/support/design_builder.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/test_env.h"
@@ -94,7 +94,7 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
     const QString cliOutput = disk + QStringLiteral("/cli.xls");
     QString out, err;
     QTextStream o(&out), e(&err);
-    ASSERT_EQ(RunDesignTool({QStringLiteral("export"), designFile, cliOutput}, o, e, env), CliOk)
+    ASSERT_EQ(RunCli(test::ListCommands(env), {QStringLiteral("export"), designFile, cliOutput}, o, e), CliOk)
         << err.toStdString();
 
     const QStringList files{designFile,
@@ -153,7 +153,8 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
     // vema-cli: one line naming the reason, a failure exit, the old output kept.
     out.clear();
     err.clear();
-    EXPECT_EQ(RunDesignTool({QStringLiteral("export"), designFile, cliOutput}, o, e, env), CliFailed);
+    EXPECT_EQ(RunCli(test::ListCommands(env), {QStringLiteral("export"), designFile, cliOutput}, o, e),
+              CliFailed);
     e.flush();
     EXPECT_TRUE(err.trimmed().endsWith(NoSpace)) << err.toStdString();
 

@@ -218,4 +218,20 @@ TEST(Formats, TruncateCents) {
         EXPECT_DOUBLE_EQ(TruncateCents(c.v), c.r) << c.v;
 }
 
+TEST(Formats, RoundCents) {
+    struct Case {
+        double v;
+        double r;
+    } cases[] = {
+        {1.15 * 4.56, 5.24},                  // 5.244: down
+        {1.10 * 4.75, 5.23},                  // 5.225 (binary 5.2249999...): half up on the decimal value
+        {5.235, 5.24},                        // binary just under 5.235
+        {5.2349, 5.23},      {-1.235, -1.24}, // away from zero
+        {0.995, 1},                           // carries into the dollars
+        {12.5, 12.5},        {7, 7},          {0.00001, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(RoundCents(c.v), c.r) << c.v;
+}
+
 } // namespace

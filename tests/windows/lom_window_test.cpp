@@ -342,7 +342,10 @@ private slots:
             app::TfrmMain main(CommandLine::Parse({}), windows);
             main.SetShowStartDialog(false);
             // A saved, unchanged Rire Rovir design with one part added by hand.
-            main.session().PageEdit([] { return true; });
+            main.session().PageEdit([&main] {
+                main.site().CompanyName = QStringLiteral("Hand-built list");
+                return true;
+            });
             main.site().QuikQuote = true;
             const CatalogLines &catalog = main.site().LomLines;
             QVERIFY(catalog.size() > 0);

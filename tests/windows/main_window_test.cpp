@@ -375,6 +375,7 @@ private slots:
         setUpProgram();
         createMain();
         const QString file = savedDesign();
+        onPageShow = [this] { main->site().CompanyName = QStringLiteral("Changed on the page"); };
         whenWizardShows(
             [](wizard::TfrmCorvaneWizardForm *page) { control<QPushButton>(page, "btnNext")->click(); });
         main->PageEdit(PageId::Antenna);
@@ -394,6 +395,7 @@ private slots:
         setUpProgram();
         createMain();
         savedDesign();
+        onPageShow = [this] { main->site().CompanyName = QStringLiteral("Changed on the page"); };
         whenWizardShows(
             [](wizard::TfrmCorvaneWizardForm *page) { control<QPushButton>(page, "btnNext")->click(); });
         main->PageEdit(PageId::Antenna);
@@ -498,6 +500,8 @@ private slots:
         QCOMPARE(label("pnlState")->text(), QStringLiteral("Browse"));
         QVERIFY(button("sbAntenna")->isEnabled());
         QVERIFY(wizard::WizardWindow.isNull());
+        // Nothing changed: closing asks nothing.
+        QVERIFY(main->close());
     }
 
     void failedRestoreKeepsTheDesignChanged() {
@@ -527,13 +531,17 @@ private slots:
         setUpProgram();
         createMain();
         savedDesign();
+        TSite &site = main->site();
+        onPageShow = [&site] { site.CompanyName = QStringLiteral("Changed on the page"); };
         whenWizardShows([](wizard::TfrmCorvaneWizardForm *page) {
             QCOMPARE(control<QPushButton>(page, "btnNext")->text(), QStringLiteral("&Finish"));
             QCOMPARE(page->ScreenText(), QStringLiteral("Wizard - Screen 1 of 1"));
             control<QPushButton>(page, "btnNext")->click();
         });
         main->PageEdit(PageId::Antenna);
-        QCOMPARE(main->site().FileState, FileState::Browse);
+        // The status and the close query agree: changed, not saved.
+        QCOMPARE(main->site().FileState, FileState::Edit);
+        QCOMPARE(label("pnlState")->text(), QStringLiteral("Edit"));
         QCOMPARE(editState(), EditState::Edit);
         env->prompt.expectMessage(QStringLiteral("Save changes to file?"), Answer::No);
         QVERIFY(main->close());

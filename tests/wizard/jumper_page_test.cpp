@@ -123,14 +123,14 @@ TEST_F(JumperPageTest, TheTopJumperReplacesTheAntennaEndWeatherproofing) {
 
 TEST_F(JumperPageTest, AnAssemblyStockedWithoutLengthTakesMInMetres) {
     for (const auto &[units, number] :
-         {std::pair{Units::Feet, "BJN-B-"}, std::pair{Units::Metres, "BJN-B-M"}}) {
+         {std::pair{Units::Feet, "BJN-B6"}, std::pair{Units::Metres, "BJN-B6M"}}) {
         site->Units = units;
         BottomJumperPage page(*site, pages);
         page.Show();
         answer(page,
                {{"Grade", "Premium Cable / Plated Connectors"},
                 {"Jumper", "1/2 in Low-Loss Flexible Bottom Jumper, N Male to N Male, Premium Cable, Plated "
-                           "Connectors"},
+                           "Connectors, 6 ft (1.8 m) Fixed Length"},
                 {"Length", "2"},
                 {"SurgeProtection", "None"}});
         ASSERT_EQ(page.Check(), std::nullopt);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vema;
 using namespace vema::wizard;
 
@@ -113,13 +115,15 @@ TEST_F(JumpersPageTest, NextStoresTheConnectorCodesOfTheJumpersLeftOut) {
         std::vector<int> kept;    // of the parts 71, 72 and 8
     } cases[] = {
         {"Top and Bottom Jumpers", "DF", "NF", "", "", {71, 72, 8}},
-        {"Bottom Jumper ONLY", "DF", "NF", "DM", "", {72, 8}},
-        {"Bottom Jumper ONLY", "UF", "NF", "UM", "", {72, 8}},
-        // The arrestor goes with the bottom jumper; the feeder meets the radio.
-        {"Top Jumper ONLY", "NF", "NF", "", "NM", {71}},
-        {"Top Jumper ONLY", "NF", "DF", "", "DM", {71}},
-        {"No Jumpers", "DF", "NF", "DM", "NM", {}},
-        {"No Jumpers", "NF", "DF", "NM", "DM", {}},
+        // No top jumper: the feeder's top connector mates with the antenna's own port.
+        {"Bottom Jumper ONLY", "DF", "NF", "DF", "", {72, 8}},
+        {"Bottom Jumper ONLY", "UF", "NF", "UF", "", {72, 8}},
+        // The arrestor goes with the bottom jumper (and Next says so); the
+        // feeder's bottom connector mates with the radio's own port.
+        {"Top Jumper ONLY", "NF", "NF", "", "NF", {71}},
+        {"Top Jumper ONLY", "NF", "DF", "", "DF", {71}},
+        {"No Jumpers", "DF", "NF", "DF", "NF", {}},
+        {"No Jumpers", "NF", "DF", "NF", "DF", {}},
     };
     for (const Case &c : cases) {
         site->Parts.clear();
@@ -134,7 +138,11 @@ TEST_F(JumpersPageTest, NextStoresTheConnectorCodesOfTheJumpersLeftOut) {
         page.Show();
         ASSERT_EQ(page.Answer(QStringLiteral("Arrangement"), QLatin1String(c.arrangement)), std::nullopt);
         ASSERT_EQ(page.Check(), std::nullopt);
+        const bool arrestorRemoved = std::find(c.kept.begin(), c.kept.end(), 8) == c.kept.end();
+        if (arrestorRemoved)
+            prompt.expectMessage(QStringLiteral("mounts on the bottom jumper"));
         page.Write();
+        EXPECT_TRUE(prompt.allAnswered()) << c.arrangement;
         std::vector<int> kept;
         for (const auto &p : site->Parts)
             kept.push_back(p->Category);

@@ -1,5 +1,6 @@
 #include "planner/repeater/report/repeater_tool.h"
 
+#include "common/platform/cli.h"
 #include "common/platform/errors.h"
 #include "common/platform/file_io.h"
 #include "planner/repeater/amp_outputs.h"
@@ -31,30 +32,14 @@ int RunRepeater(const QStringList &arguments, QTextStream &out, QTextStream &, c
         out << RepeaterAnswerKeys(design);
         return 0;
     }
-    QString answersFile, lomFile, pdfFile;
-    auto value = [&arguments](int &i) {
-        if (i + 1 >= arguments.size())
-            throw UsageError(QStringLiteral("%1 needs a value").arg(arguments.at(i)));
-        return arguments.at(++i);
-    };
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments.at(i);
-        if (a == QLatin1String("--lom"))
-            lomFile = value(i);
-        else if (a == QLatin1String("--pdf"))
-            pdfFile = value(i);
-        else if (a.startsWith(QLatin1String("--")))
-            throw UsageError(QStringLiteral("unknown option %1 for repeater").arg(a));
-        else if (answersFile.isEmpty())
-            answersFile = a;
-        else
-            throw UsageError(QStringLiteral("repeater takes one answers file"));
-    }
-    if (answersFile.isEmpty())
-        throw UsageError(QStringLiteral("repeater takes an answers file"));
-    if (!lomFile.isEmpty() && !pdfFile.isEmpty() &&
-        QFileInfo(lomFile).absoluteFilePath() == QFileInfo(pdfFile).absoluteFilePath())
-        throw UsageError(QStringLiteral("--lom and --pdf name the same file"));
+    const CliArguments a(arguments, QStringLiteral("repeater"),
+                         {QStringLiteral("--lom"), QStringLiteral("--pdf")});
+    a.requirePlain(1, QStringLiteral("one answers file"));
+    const QString answersFile = a.plain().at(0);
+    const QString lomFile = a.value(QStringLiteral("--lom"));
+    const QString pdfFile = a.value(QStringLiteral("--pdf"));
+    RefuseOutputOverInputs(lomFile, {answersFile});
+    RefuseOutputOverInputs(pdfFile, {answersFile, lomFile});
 
     TRepeaterDesign design = OpenRepeaterDesign(answersFile, data, false);
     // Everything is made before anything is written.
