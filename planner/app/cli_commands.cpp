@@ -9,6 +9,7 @@
 #include "planner/lom/report/report_tool.h"
 #include "planner/lom/show_command.h"
 #include "planner/online/news_tool.h"
+#include "planner/repeater/report/repeater_tool.h"
 
 #include <algorithm>
 
@@ -37,6 +38,7 @@ std::vector<CliCommand> CliCommands(const SiteEnvironment &env) {
          [](const QStringList &arguments, QTextStream &out, QTextStream &err) {
              return update::RunUpdate(arguments, out, err, platform::net::MakeHttpsDownloader);
          }},
+        {QStringLiteral("repeater"), repeater::RepeaterUsage(), with(repeater::RunRepeater)},
     };
 }
 

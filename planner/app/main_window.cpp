@@ -137,6 +137,11 @@ void TfrmMain::buildMenus() {
     miSaveAs_ = act(file, "miSaveAs", QStringLiteral("Save &as..."), &TfrmMain::miSaveAsClick,
                     QKeySequence(Qt::CTRL | Qt::Key_A));
     file->addSeparator();
+    miRepeater_ =
+        act(file, "miRepeater", QStringLiteral("&Repeater Site Designer"), &TfrmMain::tbRepeaterClick);
+    miOpenRepeater_ = act(file, "miOpenRepeater", QStringLiteral("Open Re&peater Design..."),
+                          &TfrmMain::miOpenRepeaterClick);
+    file->addSeparator();
     miExit_ = act(file, "miExit", QStringLiteral("E&xit"), &TfrmMain::miExitClick,
                   QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -487,6 +492,8 @@ void TfrmMain::ShowState() {
     miFeet_->setEnabled(NewDesignAvailable(quikQuote));
     miMetres_->setEnabled(NewDesignAvailable(quikQuote));
     tbRepeater_->setEnabled(static_cast<bool>(windows_.repeaterDesigner));
+    miRepeater_->setEnabled(static_cast<bool>(windows_.repeaterDesigner));
+    miOpenRepeater_->setEnabled(static_cast<bool>(windows_.openRepeaterDesign));
     for (QAction *a : {WavelengthSize1_, VerticalIsolation1_, DowntiltIlluminator1_})
         a->setEnabled(static_cast<bool>(windows_.calculator));
     InstructionManual1_->setEnabled(static_cast<bool>(windows_.userGuide));
@@ -703,6 +710,11 @@ void TfrmMain::tbLOMClick() {
 void TfrmMain::tbRepeaterClick() {
     if (windows_.repeaterDesigner)
         windows_.repeaterDesigner(this);
+}
+
+void TfrmMain::miOpenRepeaterClick() {
+    if (windows_.openRepeaterDesign)
+        windows_.openRepeaterDesign(this);
 }
 
 void TfrmMain::tbConfigClick() {

@@ -14,6 +14,8 @@
 #include "planner/lom/forms/part_list.h"
 #include "planner/lom/part_catalog.h"
 #include "planner/online/forms/news_dlg.h"
+    };
+#include "planner/repeater/forms/repeater_designer.h"
 #include "planner/widgets/form_support.h"
 #include "planner/wizard/forms/hosted_page.h"
 #include "planner/wizard/forms/page_class.h"
@@ -80,11 +82,24 @@ PlannerWindows plannerWindows() {
         });
         widgets::Guarded([owner] { online::TNewsDlg(owner).CheckNews(); });
     };
+    // The repeater site designer, in the units of the main window's Feet and
+    // Metres commands, on the catalogs of the design's folders.
+    w.repeaterDesigner = [](QWidget *owner) {
+        const CatalogFolders folders =
+            vema::Site ? vema::Site->Environment().folders : CatalogFolders::standard();
+        repeater::RunRepeaterDesigner(owner, vema::MetricUnits, folders);
+    };
+    w.openRepeaterDesign = [](QWidget *owner) {
+        const CatalogFolders folders =
+            vema::Site ? vema::Site->Environment().folders : CatalogFolders::standard();
+        repeater::OpenRepeaterDesignWindow(owner, vema::MetricUnits, folders);
+    };
     return w;
 }
 
 void registerPlannerPages() {
     wizard::RegisterPlannerPages();
+    repeater::RegisterRepeaterPages();
     // Every page's rules, the configuration verification's included.
     RegisterDesignPageRules();
     // The configuration verification: the last page of the site wizard and the

@@ -1,14 +1,14 @@
-#include "planner/wizard/forms/wizard_page.h"
+#include "planner/widgets/wizard_page.h"
 
 #include "common/platform/formats.h"
 #include "common/platform/prompt.h"
+#include "planner/core/page_rules.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
 #include "planner/widgets/form_support.h"
 #include "planner/widgets/imp_grid.h"
-#include "planner/wizard/forms/page_class.h"
-#include "planner/wizard/forms/wizard_frame.h"
-#include "planner/wizard/page_rules.h"
+#include "planner/widgets/page_class.h"
+#include "planner/widgets/wizard_frame.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +23,7 @@
 #include <QShowEvent>
 #include <optional>
 
-namespace vema::wizard {
+namespace vema::widgets {
 
 namespace {
 
@@ -70,7 +70,7 @@ TfrmCorvaneWizardForm *TfrmBytewrightForm::CreateEmbedded(const PageClass &cls, 
         panel->installEventFilter(new FillParent(page));
     }
     try {
-        widgets::TImpGrid::FormLoaded(page);
+        TImpGrid::FormLoaded(page);
         page->FormCreate();
     } catch (...) {
         delete page;
@@ -145,9 +145,9 @@ TfrmCorvaneWizardForm::TfrmCorvaneWizardForm(QWidget *parent) : TfrmBytewrightWi
     pnlHint_->setTextFormat(Qt::PlainText);
     static_cast<QHBoxLayout *>(Panel4_->layout())->insertWidget(0, pnlHint_);
 
-    widgets::SetHint(btnBack_, QStringLiteral("Move Back "));
-    widgets::SetHint(btnNext_, QStringLiteral("Move Forward"));
-    widgets::SetHint(btnCancel_, QStringLiteral("Cancel Site Creation"));
+    SetHint(btnBack_, QStringLiteral("Move Back "));
+    SetHint(btnNext_, QStringLiteral("Move Forward"));
+    SetHint(btnCancel_, QStringLiteral("Cancel Site Creation"));
     btnNext_->setDefault(true);
 
     connect(btnNext_, &QPushButton::clicked, this, [this] { Run([this] { btnNextClick(); }); });
@@ -158,7 +158,7 @@ TfrmCorvaneWizardForm::TfrmCorvaneWizardForm(QWidget *parent) : TfrmBytewrightWi
 TfrmCorvaneWizardForm::~TfrmCorvaneWizardForm() = default;
 
 void TfrmCorvaneWizardForm::Run(const std::function<void()> &handler) {
-    widgets::Guarded(handler);
+    Guarded(handler);
 }
 
 const PageClass *TfrmCorvaneWizardForm::NextPageClass() const {
@@ -171,7 +171,7 @@ const PageClass *TfrmCorvaneWizardForm::PreviousPageClass() const {
 
 void TfrmCorvaneWizardForm::ShowStatusHint() {
     if (pnlHint_)
-        pnlHint_->setText(widgets::ApplicationHint());
+        pnlHint_->setText(ApplicationHint());
 }
 
 QString TfrmCorvaneWizardForm::ScreenText() const {
@@ -181,8 +181,8 @@ QString TfrmCorvaneWizardForm::ScreenText() const {
 }
 
 void TfrmCorvaneWizardForm::FormCreate() {
-    widgets::SetApplicationHintHandler(this, [this] { ShowStatusHint(); });
-    widgets::InstallHintStyle();
+    SetApplicationHintHandler(this, [this] { ShowStatusHint(); });
+    InstallHintStyle();
 }
 
 void TfrmCorvaneWizardForm::FormShow() {
@@ -190,7 +190,7 @@ void TfrmCorvaneWizardForm::FormShow() {
     if (NextPageClass()) {
         btnNext_->setText(QStringLiteral("&Next >"));
     } else {
-        widgets::SetHint(btnNext_, QStringLiteral("|Finish system design."));
+        SetHint(btnNext_, QStringLiteral("|Finish system design."));
         btnNext_->setText(QStringLiteral("&Finish"));
     }
     while (QApplication::overrideCursor())
@@ -247,22 +247,17 @@ void TfrmCorvaneWizardForm::NextInOrder(const std::function<bool()> &check,
     if (check && !check())
         return;
     {
-        widgets::HourGlass hourglass;
-        TSite *site = vema::Site;
-        const std::optional<DesignState> before =
-            site ? std::optional<DesignState>(site->SaveState()) : std::nullopt;
+        HourGlass hourglass;
+        const std::function<void()> putBack = KeepDesign();
         const QList<const PageClass *> pages =
             WizardWindow ? WizardWindow->Pages() : QList<const PageClass *>();
         const QString nextCaption = btnNext_->text();
-        const bool changed = site && site->FrequencyChanged;
         try {
             if (write)
                 write();
         } catch (...) {
-            if (site && before) {
-                site->RestoreState(*before);
-                site->FrequencyChanged = changed;
-            }
+            if (putBack)
+                putBack();
             if (WizardWindow)
                 WizardWindow->SetPages(pages);
             btnNext_->setText(nextCaption);
@@ -273,7 +268,17 @@ void TfrmCorvaneWizardForm::NextInOrder(const std::function<bool()> &check,
     TfrmCorvaneWizardForm::btnNextClick();
 }
 
-void TfrmCorvaneWizardForm::NextByRules(PageRules &rules) {
+std::function<void()> TfrmCorvaneWizardForm::KeepDesign() {
+    TSite *site = vema::Site;
+    if (!site)
+        return {};
+    return [site, before = site->SaveState(), changed = site->FrequencyChanged] {
+        site->RestoreState(before);
+        site->FrequencyChanged = changed;
+    };
+}
+
+void TfrmCorvaneWizardForm::NextByRules(PageProtocol &rules) {
     NextInOrder(
         [&] {
             const std::optional<PageMessage> refused = rules.Check();
@@ -356,7 +361,7 @@ void TfrmCorvaneWizardForm::btnCancelClick() {
 
 void TfrmCorvaneWizardForm::FormClose() {
     if (CurrentPage && CurrentPage != this) {
-        widgets::FreezePainting freeze(WizardWindow ? static_cast<QWidget *>(WizardWindow.data()) : window());
+        FreezePainting freeze(WizardWindow ? static_cast<QWidget *>(WizardWindow.data()) : window());
         CurrentPage->show();
     }
 }
@@ -409,7 +414,7 @@ void TfrmCorvaneWizardForm::FormPaint() {
     int top = roundProduct(0.05 * H) - fm.height() - roundProduct(0.02 * H);
     p.drawText(QRect(0, top, right, fm.height()), Qt::AlignRight | Qt::AlignTop, screen);
 
-    const QString mail = QStringLiteral("Email: ") + widgets::SupportEmail();
+    const QString mail = QStringLiteral("Email: ") + SupportEmail();
     top = roundProduct(0.14 * H) - fm.height() - roundProduct(0.02 * H);
     p.setPen(QColor(0, 0, 128));
     p.drawText(QRect(0, top, right, fm.height()), Qt::AlignRight | Qt::AlignTop, mail);
@@ -432,4 +437,4 @@ void TfrmCorvaneWizardForm::OnComboChange(QComboBox *combo, std::function<void()
                 [this, shared](const QString &) { Run(*shared); });
 }
 
-} // namespace vema::wizard
+} // namespace vema::widgets
