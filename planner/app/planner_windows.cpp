@@ -14,7 +14,6 @@
 #include "planner/lom/forms/part_list.h"
 #include "planner/lom/part_catalog.h"
 #include "planner/online/forms/news_dlg.h"
-    };
 #include "planner/repeater/forms/repeater_designer.h"
 #include "planner/widgets/form_support.h"
 #include "planner/wizard/forms/hosted_page.h"
