@@ -402,6 +402,9 @@ void TfrmConfigWizard::btnPrintClick() {
     TfrmConfigReport report(
         ReportDetailLines(run_),
         ReportSummaryValues(run_, power_, edtRadioWatt_->text(), edtCombinerLoss_->text()), Metric());
+    if (performance_)
+        report.SetRun(std::max(0, cboRuns_->currentIndex()) + 1, performance_->RunCount(),
+                      run_.mechanical[RowMainFeeder]);
     report.AddLineDrawing(run_, power_);
     if (performance_ && performance_->RunCount() > 1)
         report.AddAllRuns(AllRuns(*performance_, watts_, combinerLoss_));
