@@ -49,6 +49,7 @@ protected:
 TEST_F(Workbook, NumbersMoneyBoldTitlesFrozenHeaderAndTotals) {
     const QString file = tempPath(QStringLiteral("list.xlsx"));
     prompt.expectSaveFile(file);
+    prompt.expectMessage(QStringLiteral("This file does not exist."), platform::Answer::Yes);
     ASSERT_TRUE(SaveListWithDialog(rows));
     const test::XlsxSheet x = test::ReadXlsx(file);
     ASSERT_TRUE(x.error.isEmpty()) << x.error.toStdString();
