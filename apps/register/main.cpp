@@ -1,10 +1,14 @@
 // Registers the planner and the launcher in the per-user registry store, as an
-// installer would: the common files folder and one tool entry for each program.
+// installer would: the common files folder and one tool entry for each program,
+// with its icon: the picture <program>.png beside the executables when it is
+// there (a run from the build folder), else the icon of that name in the
+// desktop's icon theme (an installed package puts it there).
 #include "common/platform/folders.h"
 #include "common/platform/registry.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 using vema::platform::Folders;
@@ -37,6 +41,9 @@ int main(int argc, char *argv[]) {
         if (!reg.valueExists(key, QStringLiteral("Group")))
             reg.writeValue(key, QStringLiteral("Group"), QString::fromLatin1(t.group));
         reg.writeValue(key, QStringLiteral("UpdateExe"), QString::fromLatin1(t.update));
+        const QString picture = dir + QLatin1Char('/') + QString::fromLatin1(t.exe) + QStringLiteral(".png");
+        reg.writeValue(key, QStringLiteral("Icon"),
+                       QFileInfo(picture).isFile() ? picture : QString::fromLatin1(t.exe));
     }
     std::printf("Registered in %s\n", qPrintable(reg.file()));
     return 0;

@@ -1,5 +1,7 @@
 #include "common/platform/prompt.h"
 
+#include "common/platform/cli.h"
+
 #include <cstdio>
 
 namespace vema::platform {
@@ -21,8 +23,10 @@ QString defaultCaption(MsgKind kind) {
 }
 
 Answer StderrPrompt::message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(caption.isEmpty() ? defaultCaption(kind) : caption),
-                 qPrintable(text));
+    // One line each, control characters shown escaped, never sent to the terminal.
+    std::fprintf(stderr, "%s: %s\n",
+                 qPrintable(CliMessageLine(caption.isEmpty() ? defaultCaption(kind) : caption)),
+                 qPrintable(CliMessageLine(text)));
     switch (buttons) {
     case Buttons::Ok:
         return Answer::Ok;
@@ -61,6 +65,9 @@ void setPrompt(Prompt *p) {
 void ScriptedPrompt::expectMessage(const QString &textPart, Answer answer) {
     pending_.push_back({Kind::Message, textPart, answer, {}});
 }
+void ScriptedPrompt::expectMessage(const QString &textPart, Answer answer, bool tick) {
+    pending_.push_back({Kind::Message, textPart, answer, {}, tick});
+}
 void ScriptedPrompt::expectInput(const QString &promptPart, std::optional<QString> answer) {
     pending_.push_back(
         {Kind::Input, promptPart, answer ? Answer::Ok : Answer::Cancel, answer.value_or(QString())});
@@ -85,6 +92,16 @@ std::optional<ScriptedPrompt::Expect> ScriptedPrompt::next(Kind kind, const QStr
 Answer ScriptedPrompt::message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) {
     asked_.push_back({kind, caption.isEmpty() ? defaultCaption(kind) : caption, text, buttons});
     auto e = next(Kind::Message, text);
+    if (e)
+        return e->answer;
+    return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+Answer ScriptedPrompt::messageWithCheck(MsgKind kind, const QString &text, Buttons buttons,
+                                        const QString &caption, const QString &, bool &checked) {
+    asked_.push_back({kind, caption.isEmpty() ? defaultCaption(kind) : caption, text, buttons});
+    auto e = next(Kind::Message, text);
+    checked = e && e->tick;
     if (e)
         return e->answer;
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;

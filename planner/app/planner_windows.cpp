@@ -1,7 +1,10 @@
 #include "planner/app/planner_windows.h"
 
+#include "common/update/forms/updrift_dlg.h"
+#include "planner/app/help_viewer.h"
 #include "planner/app/main_window.h"
 #include "planner/app/rules/config_rules.h"
+#include "planner/calc/forms/vovozidov_window.h"
 #include "planner/config/forms/config_wizard.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
@@ -10,6 +13,7 @@
 #include "planner/lom/forms/lom_window.h"
 #include "planner/lom/forms/part_list.h"
 #include "planner/lom/part_catalog.h"
+#include "planner/online/forms/news_dlg.h"
 #include "planner/widgets/form_support.h"
 #include "planner/wizard/forms/hosted_page.h"
 #include "planner/wizard/forms/page_class.h"
@@ -53,6 +57,28 @@ PlannerWindows plannerWindows() {
                     main->session().MarkDesignChanged();
             });
         });
+    };
+    // The calculator (TfrmVovozidov), the same window from each of its menu entries.
+    w.calculator = [](QWidget *owner) { calc::ShowCalculator(owner); };
+    // The user guide (TfrmHelp).
+    w.userGuide = [](QWidget *owner) { ShowUserGuide(owner); };
+    // The update dialog ("&Live Update") with the planner's own row chosen, the
+    // news window, and their reminders when the main window is first shown.
+    // The reminders read only the registry store; each runs on its own, so
+    // one that fails leaves the other and the rest of the start-up alone.
+    w.liveUpdate = [](QWidget *owner) {
+        update::TUpdriftDlg updrift(owner);
+        updrift.DefaultProgram = QStringLiteral("VEMA");
+        updrift.Execute();
+    };
+    w.latestNews = [](QWidget *owner) { online::TNewsDlg(owner).ShowNews(false); };
+    w.startupChecks = [](QWidget *owner) {
+        widgets::Guarded([owner] {
+            update::TUpdriftDlg updrift(owner);
+            updrift.DefaultProgram = QStringLiteral("VEMA");
+            updrift.CheckReminder();
+        });
+        widgets::Guarded([owner] { online::TNewsDlg(owner).CheckNews(); });
     };
     return w;
 }

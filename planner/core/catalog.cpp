@@ -3,11 +3,14 @@
 #include "common/platform/errors.h"
 #include "common/platform/file_io.h"
 #include "common/platform/folders.h"
+#include "common/platform/formats.h"
 #include "planner/core/catalog_columns.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace vema {
@@ -63,6 +66,7 @@ QStringList CatalogLines::texts() const {
 }
 
 void CatalogLines::clear() {
+    notText_ = false;
     texts_.clear();
     bounds_.clear();
     lineBounds_.clear();
@@ -72,6 +76,11 @@ void CatalogLines::clear() {
 void CatalogLines::reserve(int n) {
     texts_.reserve(static_cast<size_t>(n));
     lineBounds_.reserve(static_cast<size_t>(n) + 1);
+}
+
+void CatalogLines::reserveMore(int lines) {
+    texts_.reserve(texts_.size() + static_cast<size_t>(lines));
+    lineBounds_.reserve(lineBounds_.size() + static_cast<size_t>(lines) + 1);
 }
 
 void CatalogLines::append(const QString &line) {
@@ -300,8 +309,29 @@ void readOneCatalog(const QString &fileName, int keyColumn, const QString &filte
     const auto read = platform::ReadRegularFileIfExists(path, platform::MaxCatalogFileSize);
     if (!read)
         return;
-    const QByteArray &bytes = *read;
+    ReadCatalogBytes(*read, fileName, keyColumn, filterValue, lines, skipHeader);
+}
+
+} // namespace
+
+void ReadCatalogBytes(const QByteArray &bytes, const QString &fileName, int keyColumn,
+                      const QString &filterValue, CatalogLines &lines, bool skipHeader) {
+    // Not text: nothing of it is a catalog line.
+    if (bytes.contains('\0')) {
+        lines.setNotText(true);
+        return;
+    }
     const bool master = isMasterCatalog(fileName);
+    // The lists sized once for every line and field of the file (a filtered
+    // read keeps a line or two).
+    if (filterValue.isEmpty()) {
+        int lineCount = 1;
+        for (const char *p = bytes.constData(), *end = p + bytes.size();
+             (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr;
+             ++p)
+            ++lineCount;
+        lines.reserveMore(lineCount);
+    }
     qsizetype skip = (master ? 2 : 0) + (skipHeader ? 1 : 0);
     const QByteArray filter = filterValue.toLatin1();
     const bool filtered = !filterValue.isEmpty();
@@ -335,13 +365,36 @@ void readOneCatalog(const QString &fileName, int keyColumn, const QString &filte
     });
 }
 
-} // namespace
-
 void ReadCatalogFile(const QStringList &fileNames, int keyColumn, const QString &filterValue,
                      CatalogLines &lines, bool skipHeader, const CatalogFolders &folders) {
     lines.clear();
     for (const QString &name : fileNames)
         readOneCatalog(name, keyColumn, filterValue, lines, skipHeader, folders);
+}
+
+void RequirePartCatalog(const CatalogLines &lomLines, const CatalogFolders &folders) {
+    using platform::Folders;
+    const QString name = QStringLiteral("M_LOM.DAT");
+    const QString path = CatalogPath(name, folders);
+    if (path.isEmpty())
+        throw FileError(QStringLiteral("The part catalog \"%1\" is missing")
+                            .arg(Folders::resolve(folders.commonFiles, name)));
+    if (lomLines.notText())
+        throw FileError(QStringLiteral("The part catalog \"%1\" is not a text file").arg(path));
+    if (lomLines.isEmpty())
+        throw FileError(QStringLiteral("The part catalog \"%1\" holds no parts").arg(path));
+    for (int i = 0; i < lomLines.size(); ++i) {
+        const CatalogLine l = lomLines.at(i);
+        double price = 0;
+        int category = 0;
+        if (l.hasField(LomCol::Category) && !l.field(LomCol::PartNumber).isEmpty() &&
+            fmt::tryToFloat(l.fieldString(LomCol::ListPrice), price) && std::isfinite(price) &&
+            fmt::tryToInt(l.fieldString(LomCol::Category), category))
+            return;
+    }
+    throw FileError(QStringLiteral("The part catalog \"%1\" has no line in the layout of a part catalog "
+                                   "(low|high|part number|unit|description|price|class|category|...)")
+                        .arg(path));
 }
 
 void WriteCatalogFile(const CatalogLines &lines, int fromIndex, const QString &fileName,

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -66,6 +67,8 @@ public:
     // "|" of `line`, in order (what append would find).
     void appendSplit(QString line, const std::vector<int> &delimiters);
     void reserve(int n);
+    // Room for `lines` more lines.
+    void reserveMore(int lines);
     // Keeps the first n lines.
     void truncate(int n);
 
@@ -73,8 +76,13 @@ public:
     // the column is built on first use and kept until the list changes.
     int indexOf(int column, QStringView value) const;
 
+    // The file read was not text (it held NUL bytes): none of it was kept.
+    bool notText() const { return notText_; }
+    void setNotText(bool notText) { notText_ = notText; }
+
 private:
     QString name_;
+    bool notText_ = false;
     std::vector<QString> texts_;
     std::vector<int> bounds_;     // field start positions of all lines, one list after another
     std::vector<int> lineBounds_; // index into bounds_ of each line's first entry; size()+1 entries
@@ -94,10 +102,14 @@ template <class F> void ForEachCatalogLine(const QByteArray &bytes, F &&f) {
     qsizetype start = 0;
     while (start < n) {
         bars.clear();
-        qsizetype i = start;
-        for (; i < n && p[i] != '\n'; ++i)
-            if (p[i] == '|')
-                bars.push_back(static_cast<int>(i - start));
+        // The line end and the bars found with memchr, which scans many bytes at a time.
+        const void *newline = std::memchr(p + start, '\n', static_cast<size_t>(n - start));
+        const qsizetype i = newline ? static_cast<const char *>(newline) - p : n;
+        for (const char *bar = p + start;
+             (bar = static_cast<const char *>(std::memchr(bar, '|', static_cast<size_t>(p + i - bar)))) !=
+             nullptr;
+             ++bar)
+            bars.push_back(static_cast<int>(bar - (p + start)));
         qsizetype end = i;
         if (end > start && p[end - 1] == '\r')
             --end;
@@ -159,11 +171,28 @@ struct CatalogFolders {
 // any other name from DAT/ (the user's copy first). Empty when missing.
 QString CatalogPath(const QString &fileName, const CatalogFolders &folders);
 
+// Appends the lines of catalog bytes that the catalogs keep: a line whose
+// `keyColumn` is empty, or differs from `filterValue` when one is given, is
+// passed over, as are a header line (`skipHeader`), M_LOM.DAT's two title
+// lines and its marker lines (`fileName` M_LOM.DAT), and a line with "[" in
+// its first column. Bytes holding a NUL are not text: nothing is kept and
+// `lines` is marked notText.
+void ReadCatalogBytes(const QByteArray &bytes, const QString &fileName, int keyColumn,
+                      const QString &filterValue, CatalogLines &lines, bool skipHeader);
+
 // Reads the named files in turn into `lines` (cleared first) with the skip and
 // filter rules of the catalogs. A file that cannot be opened is skipped.
 void ReadCatalogFile(const QStringList &fileNames, int keyColumn, const QString &filterValue,
                      CatalogLines &lines, bool skipHeader,
                      const CatalogFolders &folders = CatalogFolders::standard());
+
+// The part catalog M_LOM.DAT as read into `lomLines`, fit to price a list:
+// raises FileError naming the file when it is missing, is not text (it held
+// NUL bytes), holds no parts, or has no line in its layout (low and high
+// frequency, part number, unit, description, a price that is a number,
+// discount class, a whole-number category).
+void RequirePartCatalog(const CatalogLines &lomLines,
+                        const CatalogFolders &folders = CatalogFolders::standard());
 
 // Writes lines[fromIndex..] to DAT/<fileName> in the user folder, replacing the
 // file whole: it is written beside and renamed, so a failed write leaves the

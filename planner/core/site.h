@@ -79,6 +79,13 @@ constexpr int HardwareExtra = 102;
 
 // The most parts a design holds (the design file counts them in 16 bits).
 constexpr int MaxPartCount = 32767;
+// The longest length a part of `category` can hold: a grounding kit's wire
+// length in inches or millimetres (GROUND.DAT's longest is 1524 mm) below
+// 10000; every other length in the design's unit, the pages taking feeder
+// lengths up to 500 and jumper and GPS cable lengths below that.
+constexpr double MaxPartLength(int category) {
+    return category == Cat::GroundingKit ? 10000 : 500;
+}
 
 // Bytes of the design file's saved block that hold no field: 12 bytes of
 // padding between fields and 292 reserved bytes at its end.

@@ -399,8 +399,20 @@ SiteFileData ParseSiteFile(QByteArrayView bytes, double expectedVersion, const Q
     }
 
     data.Parts.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        data.Parts.push_back(ReadPartRecord(r, SiteRecord::Parts + i * PartRecord::Size));
+    for (int i = 0; i < n; ++i) {
+        TPart part = ReadPartRecord(r, SiteRecord::Parts + i * PartRecord::Size);
+        // No page stores a length below 0 or above MaxPartLength: such a part
+        // would price or verify as nonsense.
+        const double longest = MaxPartLength(part.Category);
+        for (const double length : {part.VerticalLength, part.HorizontalLength})
+            if (length < 0 || length > longest)
+                throw FileError(
+                    damagedMessage(fileName) +
+                    QStringLiteral(": part %1 (%2) has a length of %3, outside 0 to %4")
+                        .arg(i + 1)
+                        .arg(part.PartNumber.left(40), fmt::general(length), fmt::general(longest)));
+        data.Parts.push_back(std::move(part));
+    }
     return data;
 }
 

@@ -132,7 +132,11 @@ DesignAnswers ReadDesignAnswers(const QString &fileName) {
 
 DesignAnswers ParseDesignAnswers(const QString &text, const QString &fileName) {
     DesignAnswers answers;
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    // Lines end in CR LF, LF or CR alone.
+    QString normalized = text;
+    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = normalized.split(QLatin1Char('\n'));
     auto fail = [&fileName](int line, const QString &what) {
         return Error(QStringLiteral("%1, line %2: %3").arg(fileName, QString::number(line), what));
     };

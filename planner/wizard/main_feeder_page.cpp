@@ -8,6 +8,7 @@
 #include "planner/core/site.h"
 #include "planner/wizard/config_runs.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace vema::wizard {
@@ -422,12 +423,16 @@ void MainFeederPage::Write() {
 // --- Answers ------------------------------------------------------------------------------
 
 QStringList MainFeederPage::AnswerKeys() const {
-    return {QStringLiteral("Cable: a transmission line of the list"),
-            QStringLiteral("VerticalLength: a whole number from 1 to 500"),
-            QStringLiteral("HorizontalLength: a whole number from 1 to 500"),
-            QStringLiteral("TopConnector: a top connector of the list"),
-            QStringLiteral("BottomConnector: a bottom connector of the list"),
-            QStringLiteral("ConnectorAttachment: First Off, Last Off, Both or Neither")};
+    return {
+        QStringLiteral("Cable: a transmission line of the list"),
+        QStringLiteral("VerticalLength: a whole number from 1 to 500"),
+        QStringLiteral("HorizontalLength: a whole number from 1 to 500"),
+        QStringLiteral("TopConnector: a top connector of the list"),
+        QStringLiteral("BottomConnector: a bottom connector of the list"),
+        QStringLiteral("ConnectorAttachment: First Off, Last Off, Both or Neither"),
+        QStringLiteral("Run<n>.Cable, Run<n>.VerticalLength, Run<n>.HorizontalLength, Run<n>.TopConnector, "
+                       "Run<n>.BottomConnector: run n's own choice as the Customize dialog sets it (n from 1 "
+                       "to the number of antennas; after the keys above)")};
 }
 
 std::optional<PageMessage> MainFeederPage::Answer(const QString &key, const QString &value) {
@@ -455,7 +460,49 @@ std::optional<PageMessage> MainFeederPage::Answer(const QString &key, const QStr
         SetAttachment(i);
         return std::nullopt;
     }
+    if (key.startsWith(QLatin1String("Run")))
+        return answerRun(key, value);
     return UnknownKey(key);
+}
+
+std::optional<PageMessage> MainFeederPage::answerRun(const QString &key, const QString &value) {
+    // "Run<n>.<Choice>": run n's own cable, lengths or connectors, as the
+    // customizing dialog sets them (the run's other cells stay as they are).
+    static const QRegularExpression form(QStringLiteral(
+        "^Run([0-9]{1,3})\\.(Cable|VerticalLength|HorizontalLength|TopConnector|BottomConnector)$"));
+    const QRegularExpressionMatch m = form.match(key);
+    if (!m.hasMatch())
+        return UnknownKey(key);
+    const int run = m.captured(1).toInt();
+    const int runs = std::max(0, site_.AntennaCount);
+    if (run < 1 || run > runs)
+        return PageMessage{QStringLiteral("The design has %1 runs (one per antenna): there is no run %2.")
+                               .arg(runs)
+                               .arg(run),
+                           platform::MsgKind::Error, key};
+    static const std::pair<const char *, int> columns[] = {{"Cable", RunColCable},
+                                                           {"VerticalLength", RunColVertical},
+                                                           {"HorizontalLength", RunColHorizontal},
+                                                           {"TopConnector", RunColTop},
+                                                           {"BottomConnector", RunColBottom}};
+    int col = RunColCable;
+    for (const auto &[name, c] : columns)
+        if (m.captured(2) == QLatin1String(name))
+            col = c;
+    const std::unique_ptr<ConfigRuns> dialog = MakeConfigRuns();
+    if (col == RunColVertical || col == RunColHorizontal) {
+        if (!ParseRunLength(value))
+            return PageMessage{RunLengthMessage(), platform::MsgKind::Error, key};
+    } else if (!dialog->Choices(col, run).contains(value)) {
+        return NotOffered(key, value);
+    }
+    dialog->Choose(col, run, value);
+    if (std::optional<PageMessage> refused = dialog->Finished(site_)) {
+        refused->key = key;
+        return refused;
+    }
+    CustomizeDone(true);
+    return std::nullopt;
 }
 
 } // namespace vema::wizard

@@ -113,6 +113,7 @@ private:
     void runListStep();
     void runListStep(const QString &vertical, const QString &horizontal);
     void customizedCheck();
+    std::optional<PageMessage> answerRun(const QString &key, const QString &value);
     void pageListRule();
     void rebuildRunListsFromParts();
     const TPart *firstFeederPart() const;

@@ -2,10 +2,10 @@
 // congratulations pages run with their own rules, the other pages stand in
 // (fake_pages.h). The file written is the one Save writes for the same
 // design; every failure leaves no file and names the section and key.
+#include "planner/app/cli_commands.h"
 #include "planner/app/rules/config_rules.h"
 #include "planner/app/rules/design_command.h"
 #include "planner/core/site_file.h"
-#include "planner/lom/design_tool.h"
 #include "tests/support/design_builder.h"
 #include "tests/support/test_env.h"
 #include "tests/wizard/fake_pages.h"
@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <unistd.h>
 
 using namespace vema;
 using wizard::PageId;
@@ -43,11 +44,10 @@ protected:
         QString out, err;
     };
     Result run(QStringList args) {
-        const std::map<QString, CliCommand> more{{"design", {app::DesignUsage(), app::RunDesign}}};
         QString out, err;
         QTextStream o(&out), e(&err);
         args.prepend("design");
-        const int code = RunDesignTool(args, o, e, env, more);
+        const int code = RunCli(app::CliCommands(env), args, o, e);
         o.flush();
         e.flush();
         return {code, out, err};
@@ -143,6 +143,71 @@ TEST_F(DesignCommand, FailuresWriteNothing) {
     }
     r = run({good, output, "--discount-file", tempPath("none.dsc")});
     EXPECT_EQ(r.code, CliFailed);
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+// Every command: an output that is one of its inputs (also through a link)
+// and an option given an empty value are refused before anything is read or
+// written; the inputs stay as they were.
+TEST_F(DesignCommand, NoCommandWritesOverItsInputsOrTakesAnEmptyValue) {
+    const QString good = answers(GpsDesign);
+    ASSERT_EQ(run(designArgs(good)).code, CliOk);
+    const QString design = tempPath("site.tws");
+    ASSERT_TRUE(QFile::rename(output, design));
+    const QString dsc = Shipped + "/app/VEMA.DSC";
+    const QString link = tempPath("link.tws"), hard = tempPath("hard.tws");
+    ASSERT_TRUE(QFile::link(design, link));
+    ASSERT_EQ(::link(QFile::encodeName(design).constData(), QFile::encodeName(hard).constData()), 0);
+    const QString copyOfDsc = tempPath("copy.dsc");
+    ASSERT_TRUE(QFile::copy(dsc, copyOfDsc));
+    struct Case {
+        QStringList args;
+        const char *message;
+    } cases[] = {
+        {{"export", design, design}, "is the input file"},
+        {{"export", design, link}, "is the input file"},
+        {{"export", link, hard}, "is the input file"},
+        {{"export", design, copyOfDsc, "--discount-file", copyOfDsc}, "is the input file"},
+        {{"report", design, hard}, "is the input file"},
+        {{"performance", design, "--pdf", design}, "is the input file"},
+        {{"performance", design, "--pdf=" + link}, "is the input file"},
+        {{"design", good, good}, "is the input file"},
+        {{"design", good, design, "--discount-file", design}, "is the input file"},
+        {{"performance", design, "--pdf", ""}, "--pdf needs a value"},
+        {{"performance", design, "--run", ""}, "--run needs a value"},
+        {{"performance", design, "--radio-watts", ""}, "--radio-watts needs a value"},
+        {{"performance", design, "--combiner-loss="}, "--combiner-loss needs a value"},
+        {{"export", design, tempPath("l.txt"), "--discount-file", ""}, "--discount-file needs a value"},
+        {{"report", design, tempPath("l.pdf"), "--discount-file", " "}, "--discount-file needs a value"},
+        {{"design", good, output, "--units", ""}, "--units needs a value"},
+        {{"performance", design, "--pdf"}, "--pdf needs a value"},
+    };
+    const QByteArray designBytes = readFile(design), answerBytes = readFile(good),
+                     dscBytes = readFile(copyOfDsc);
+    for (const Case &c : cases) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        const int code = RunCli(app::CliCommands(env), c.args, o, e);
+        e.flush();
+        EXPECT_EQ(code, CliUsage) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(err.startsWith("vema-cli: ") && err.contains(c.message) && err.count('\n') == 1)
+            << c.args.join(' ').toStdString() << ": " << err.toStdString();
+        EXPECT_EQ(readFile(design), designBytes);
+        EXPECT_EQ(readFile(good), answerBytes);
+        EXPECT_EQ(readFile(copyOfDsc), dscBytes);
+        EXPECT_FALSE(QFile::exists(output));
+    }
+}
+
+// A design cannot be priced without the part catalog: the command says the
+// catalog is missing, in one line.
+TEST_F(DesignCommand, WithoutThePartCatalogSaysItIsMissing) {
+    env.folders.commonFiles = tempPath("no-common");
+    QDir().mkpath(env.folders.commonFiles);
+    const Result r = run(designArgs(answers(GpsDesign)));
+    EXPECT_EQ(r.code, CliFailed);
+    EXPECT_EQ(r.err, QStringLiteral("vema-cli: The part catalog \"%1/M_LOM.DAT\" is missing\n")
+                         .arg(env.folders.commonFiles));
     EXPECT_FALSE(QFile::exists(output));
 }
 

@@ -1,13 +1,13 @@
 // Designs from answers files with every page's own rules on the shipped data:
 // the 6-run tower example and the refusals of the real pages. A refusal names
 // the section and the key, exits non-zero and writes no design.
+#include "planner/app/cli_commands.h"
 #include "planner/app/rules/config_rules.h"
 #include "planner/app/rules/design_command.h"
 #include "planner/core/catalog_columns.h"
 #include "planner/core/defaults.h"
 #include "planner/core/jumper_lookup.h"
 #include "planner/core/site.h"
-#include "planner/lom/design_tool.h"
 #include "planner/wizard/jumpers_page.h"
 #include "planner/wizard/page_rules.h"
 #include "tests/support/design_builder.h"
@@ -41,11 +41,10 @@ protected:
         QString out, err;
     };
     Result run(QStringList args) {
-        const std::map<QString, CliCommand> more{{"design", {app::DesignUsage(), app::RunDesign}}};
         QString out, err;
         QTextStream o(&out), e(&err);
         args.prepend("design");
-        const int code = RunDesignTool(args, o, e, env, more);
+        const int code = RunCli(app::CliCommands(env), args, o, e);
         o.flush();
         e.flush();
         return {code, out, err};
@@ -195,12 +194,14 @@ TEST_F(ExampleDesigns, EveryFeederConnectorMatesWithWhatItMeets) {
                 ASSERT_GT(site->PartCount(Cat::TopConnector), 0);
                 ASSERT_GT(site->PartCount(Cat::BottomConnector), 0);
                 for (const auto &p : site->Parts) {
-                    if (p->Category == Cat::TopConnector)
+                    if (p->Category == Cat::TopConnector) {
                         EXPECT_EQ(column(site->ConnectorLines, p.get(), ConnectorCol::MatingCode), top)
                             << p->PartNumber.toStdString();
-                    if (p->Category == Cat::BottomConnector)
+                    }
+                    if (p->Category == Cat::BottomConnector) {
                         EXPECT_EQ(column(site->ConnectorLines, p.get(), ConnectorCol::MatingCode), bottom)
                             << p->PartNumber.toStdString();
+                    }
                 }
             }
 }

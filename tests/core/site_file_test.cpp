@@ -409,6 +409,37 @@ TEST(SiteFileBytes, DamagedFilesAreRefused) {
     }
     // The gauge count is not trusted for anything.
     EXPECT_NO_THROW(ParseSiteFile(patch(8, le32(-7)), 1.0, {}));
+
+    // Lengths no page stores: refused, naming the part and its length.
+    const struct {
+        int offset;
+        double length;
+        const char *shown;
+    } lengths[] = {
+        {296, -1e308, "-1E308"},
+        {296, -100, "-100"},
+        {288, 1e5, "100000"},
+        {288, 500.5, "500.5"},
+    };
+    for (const auto &c : lengths) {
+        try {
+            ParseSiteFile(patch(3542 + c.offset, ledbl(c.length)), 1.0, QStringLiteral("bad.tws"));
+            ADD_FAILURE() << c.length << ": accepted";
+        } catch (const FileError &e) {
+            EXPECT_TRUE(
+                e.message().endsWith(QStringLiteral(": part 1 (%1) has a length of %2, outside 0 to 500")
+                                         .arg(distinctPart(1).PartNumber, QLatin1String(c.shown))))
+                << e.message().toStdString();
+        }
+    }
+    for (const double length : {0.0, 0.5, 500.0})
+        EXPECT_NO_THROW(ParseSiteFile(patch(3542 + 296, ledbl(length)), 1.0, {})) << length;
+    // A grounding kit (category 5) holds its wire length, in millimetres in metres designs.
+    QByteArray kit = patch(3542 + 296, ledbl(1524));
+    kit.replace(3542 + 280, 4, le32(5));
+    EXPECT_NO_THROW(ParseSiteFile(kit, 1.0, {}));
+    kit.replace(3542 + 296, 8, ledbl(10001));
+    EXPECT_THROW(ParseSiteFile(kit, 1.0, {}), FileError);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 #include "common/platform/errors.h"
 #include "planner/core/generation.h"
 #include "planner/core/site_file.h"
-#include "planner/lom/design_tool.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/lom_exports.h"
 #include "planner/lom/lom_rows.h"
+#include "tests/lom/list_commands.h"
 #include "tests/support/design_builder.h"
 #include "tests/support/test_env.h"
 
@@ -65,7 +65,7 @@ protected:
     Result run(const QStringList &args) {
         QString out, err;
         QTextStream o(&out), e(&err);
-        const int code = RunDesignTool(args, o, e, env);
+        const int code = RunCli(test::ListCommands(env), args, o, e);
         o.flush();
         e.flush();
         return {code, out, err};
@@ -257,6 +257,24 @@ TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
     const QString pipeCatalog = tempPath(QStringLiteral("common-pipe"));
     QDir().mkpath(pipeCatalog);
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipeCatalog + QStringLiteral("/M_LOM.DAT")).constData(), 0600), 0);
+    // Random bytes (with a NUL among them), and text whose lines are no part lines.
+    QByteArray randomBytes("\x8f|\x01|\x02\n0|1|P|EA|d|");
+    randomBytes += '\0';
+    randomBytes += "|A|41|x|1||\n";
+    const QString binaryCatalog =
+        QFileInfo(writeFile(QStringLiteral("common-binary/M_LOM.DAT"), randomBytes)).absolutePath();
+    const QString foreignCatalog =
+        QFileInfo(writeFile(QStringLiteral("common-foreign/M_LOM.DAT"),
+                            "Dear customer,\nplease find\nour new prices:\nline "
+                            "one|of|a|letter|with|bars|and|more|of|them\n"
+                            "line two|of|a|letter|with|bars|and|more|of|them\nthanks|a|lot\n"))
+            .absolutePath();
+    // Discount files that cannot be: a folder, a pipe, a file of another kind.
+    const QString folderDiscounts = tempPath(QStringLiteral("discounts.dsc"));
+    QDir().mkpath(folderDiscounts);
+    const QString pipeDiscounts = tempPath(QStringLiteral("pipe.dsc"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipeDiscounts).constData(), 0600), 0);
+    const QString badDiscounts = writeFile(QStringLiteral("bad.dsc"), QByteArray("\xff\xff\xff\xff", 4));
     const QString shippedCommon = env.folders.commonFiles;
     // The first part record (the antenna PVW15-65N) with another quantity and list price.
     auto antennaWith = [&](const char *name, qint32 quantity, qint64 listPrice) {
@@ -283,7 +301,27 @@ TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
          {"export", design, output, "--discount-file", "/no/such.dsc"},
          1,
          "Discount file \"/no/such.dsc\" not found"},
-        {"output is the design", {"export", design, design}, 2, "is the design file"},
+        {"output is the design", {"export", design, design}, 2, "is the input file"},
+        {"discount file a folder",
+         {"export", design, output, "--discount-file", folderDiscounts},
+         1,
+         QStringLiteral("Discount file \"%1\" is a folder").arg(folderDiscounts)},
+        {"discount file a pipe",
+         {"export", design, output, "--discount-file", pipeDiscounts},
+         1,
+         QStringLiteral("Discount file \"%1\" is not a regular file").arg(pipeDiscounts)},
+        {"discount file of another kind",
+         {"export", design, output, "--discount-file", badDiscounts},
+         1,
+         QStringLiteral("Discount file \"%1\": ").arg(badDiscounts)},
+        {"empty discount file option",
+         {"export", design, output, "--discount-file", ""},
+         2,
+         "--discount-file needs a value"},
+        {"empty discount file option with =",
+         {"export", design, output, "--discount-file="},
+         2,
+         "--discount-file needs a value"},
         {"too few files", {"export", design}, 2, "export takes"},
         {"unknown option", {"export", design, output, "--fast"}, 2, "unknown option --fast"},
         {"unknown command", {"print", design}, 2, "unknown command print"},
@@ -305,6 +343,16 @@ TEST_F(DesignTool, ErrorsSayOneLineAndWriteNothing) {
          1,
          QStringLiteral("It is not a regular file"),
          pipeCatalog},
+        {"part catalog not text",
+         {"export", design, output},
+         1,
+         QStringLiteral("The part catalog \"%1/M_LOM.DAT\" is not a text file").arg(binaryCatalog),
+         binaryCatalog},
+        {"part catalog without a part line",
+         {"export", design, output},
+         1,
+         QStringLiteral("The part catalog \"%1/M_LOM.DAT\" has no line in the layout").arg(foreignCatalog),
+         foreignCatalog},
         {"amount out of range", {"export", tooDear, output}, 1, "part PVW15-65N"},
         {"negative quantity", {"export", negative, output}, 1, "is not a design file or is damaged"},
         {"show negative quantity", {"show", negative}, 1, "is not a design file or is damaged"},

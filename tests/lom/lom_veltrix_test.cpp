@@ -4,8 +4,8 @@
 #include "common/platform/errors.h"
 #include "planner/core/defaults.h"
 #include "planner/core/site_file.h"
-#include "planner/lom/design_tool.h"
 #include "planner/lom/lom_veltrix.h"
+#include "tests/lom/list_commands.h"
 #include "tests/lom/veltrix_fixture.h"
 #include "tests/lom/xlsx_sheet.h"
 #include "tests/support/test_env.h"
@@ -227,7 +227,7 @@ protected:
     Result run(const QStringList &args, const SiteEnvironment &env) {
         QString out, err;
         QTextStream o(&out), e(&err);
-        const int code = RunDesignTool(args, o, e, env);
+        const int code = RunCli(test::ListCommands(env), args, o, e);
         e.flush();
         return {code, err};
     }

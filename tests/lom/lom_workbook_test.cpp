@@ -3,12 +3,12 @@
 // the old file; vema-cli writes it for a name ending in .xlsx.
 #include "common/platform/errors.h"
 #include "planner/core/site_file.h"
-#include "planner/lom/design_tool.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/lom_exports.h"
 #include "planner/lom/lom_rows.h"
 #include "planner/lom/lom_workbook.h"
 #include "planner/lom/xlsx_values.h"
+#include "tests/lom/list_commands.h"
 #include "tests/lom/veltrix_fixture.h"
 #include "tests/lom/xlsx_sheet.h"
 #include "tests/support/full_disk.h"
@@ -175,7 +175,9 @@ TEST_F(Workbook, VemaCliWritesTheWorkbookForAnXlsxName) {
     const QString output = tempPath(QStringLiteral("LIST.XLSX"));
     QString out, err;
     QTextStream o(&out), e(&err);
-    ASSERT_EQ(RunDesignTool({QStringLiteral("export"), design, output}, o, e, builder.environment()), CliOk);
+    ASSERT_EQ(
+        RunCli(test::ListCommands(builder.environment()), {QStringLiteral("export"), design, output}, o, e),
+        CliOk);
     e.flush();
     EXPECT_EQ(err, QStringLiteral("vema-cli: export: standard edition\n"));
     const test::XlsxSheet x = test::ReadXlsx(output);

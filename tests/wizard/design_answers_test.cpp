@@ -110,6 +110,17 @@ TEST_F(DesignAnswersTest, TheFileForm) {
     EXPECT_EQ(a.sections[0].answers[1].line, 4);
     EXPECT_EQ(a.sections[1].answers[0].value, ""); // an empty entry is an answer too
 
+    // CR, LF and CR LF line ends read alike, after a first comment line too.
+    for (const char *text : {"; note\r[Gps]\rGpsSystem=Yes\r\rFeederLength=12\r",
+                             "; note\n[Gps]\nGpsSystem=Yes\n\nFeederLength=12",
+                             "; note\r\n[Gps]\r\nGpsSystem=Yes\r\n\r\nFeederLength=12\r\n"}) {
+        const DesignAnswers d = parse(text);
+        ASSERT_EQ(d.sections.size(), 1u) << text;
+        ASSERT_EQ(d.sections[0].answers.size(), 2u) << text;
+        EXPECT_EQ(d.sections[0].answers[1].value, "12");
+        EXPECT_EQ(d.sections[0].answers[1].line, 5);
+    }
+
     struct Bad {
         const char *text;
         const char *message;

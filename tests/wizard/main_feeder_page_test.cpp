@@ -283,6 +283,51 @@ TEST_F(MainFeederPageTest, CustomizedRunsAreEditedResetFinishedAndGenerated) {
     EXPECT_EQ(rightAngles, 1);
 }
 
+// Answers files customize runs one by one as the dialog does: each "Run<n>."
+// key sets one cell of run n; what the dialog would not take is refused and
+// changes nothing.
+TEST_F(MainFeederPageTest, RunKeysCustomizeOneRunAsTheDialogDoes) {
+    auto page = shown();
+    answer(*page, "Cable", Cxl5);
+    answer(*page, "Run2.Cable", Cxl4); // its connectors follow the size
+    answer(*page, "Run2.VerticalLength", QStringLiteral("200"));
+    answer(*page, "Run1.BottomConnector", NMaleRa5);
+    EXPECT_TRUE(page->Customized());
+    EXPECT_EQ(site->Runs.value(0), QStringLiteral("CXL5-50|120|15|") + Cxl5);
+    EXPECT_EQ(site->Runs.value(1), QStringLiteral("CXL4-50|200|15|") + Cxl4);
+    EXPECT_EQ(site->TopConnectorRuns.value(1).section(QLatin1Char('|'), 1), QStringLiteral("C4-NM"));
+    EXPECT_EQ(site->BottomConnectorRuns.value(0), NMaleRa5 + QStringLiteral("|C5-NM-RA"));
+
+    const QStringList before = site->Runs;
+    struct Refused {
+        const char *key, *value, *message;
+    } refused[] = {
+        {"Run3.Cable", "x", "The design has 2 runs (one per antenna): there is no run 3."},
+        {"Run0.VerticalLength", "10", "there is no run 0"},
+        {"Run1.VerticalLength", "501", "Length must be between 1 and 500"},
+        {"Run1.HorizontalLength", "ten", "Length must be between 1 and 500"},
+        {"Run2.TopConnector", "Type N Male Connector for 7/8 in Cable", "is not offered"}, // run 2 is 1/2 in
+        {"Run1.Colour", "Red", "This page has no choice \"Run1.Colour\""},
+        {"Runner", "1", "This page has no choice \"Runner\""},
+    };
+    for (const Refused &r : refused) {
+        const auto m = page->Answer(QLatin1String(r.key), QLatin1String(r.value));
+        ASSERT_TRUE(m) << r.key;
+        EXPECT_TRUE(m->text.contains(QLatin1String(r.message))) << r.key << ": " << m->text.toStdString();
+        EXPECT_EQ(m->key, QLatin1String(r.key));
+        EXPECT_EQ(site->Runs, before) << r.key;
+    }
+    // Next generates the runs as customized.
+    ASSERT_FALSE(page->Check());
+    page->Write();
+    EXPECT_TRUE(site->LinesCustomized);
+    int halfInch = 0;
+    for (const auto &p : site->Parts)
+        if (p->Category == Cat::Feeder && p->PartNumber == QLatin1String("CXL4-50"))
+            halfInch += p->Quantity;
+    EXPECT_EQ(halfInch, (200 + 15) * 2); // one run of two cables (dual polarization)
+}
+
 TEST_F(MainFeederPageTest, FinishedRefusesAnIncompleteRunAndRowsNeedTheRowAboveFilled) {
     auto page = shown();
     site->BottomConnectorRuns = {site->BottomConnectorRuns.value(0)}; // run 2 has no bottom connector

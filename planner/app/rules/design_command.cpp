@@ -1,10 +1,12 @@
 #include "planner/app/rules/design_command.h"
 
 #include "build_config.h"
+#include "common/platform/cli.h"
 #include "common/platform/errors.h"
 #include "planner/core/design_session.h"
 #include "planner/core/site_file.h"
 #include "planner/lom/discounts.h"
+#include "planner/lom/priced_design.h"
 #include "planner/wizard/design_answers.h"
 
 #include <QFileInfo>
@@ -28,6 +30,8 @@ std::unique_ptr<TSite> MakeDesignFromAnswers(const QString &answersFile, Units u
     // catalogs are loaded.
     const wizard::DesignAnswers answers = wizard::ReadDesignAnswers(answersFile);
     auto site = std::make_unique<TSite>(nullptr, false, env);
+    // The pages price every part from the part catalog.
+    RequirePartCatalog(site->LomLines, env.folders);
     if (site->VersionText.isEmpty())
         site->VersionText = env.versionText.isEmpty() ? QStringLiteral(VEMA_VERSION_TEXT) : env.versionText;
     TDiscounts discounts;
@@ -51,27 +55,14 @@ int RunDesign(const QStringList &arguments, QTextStream &out, QTextStream &, con
         out << wizard::DesignAnswerKeys(site);
         return 0;
     }
-    QStringList files;
-    QString unitsText = QStringLiteral("feet");
-    QString discountFile;
-    auto value = [&arguments](int &i) {
-        if (i + 1 >= arguments.size())
-            throw UsageError(QStringLiteral("%1 needs a value").arg(arguments.at(i)));
-        return arguments.at(++i);
-    };
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments.at(i);
-        if (a == QLatin1String("--units"))
-            unitsText = value(i);
-        else if (a == QLatin1String("--discount-file"))
-            discountFile = value(i);
-        else if (a.startsWith(QLatin1String("--")))
-            throw UsageError(QStringLiteral("unknown option %1 for design").arg(a));
-        else
-            files << a;
-    }
-    if (files.size() != 2)
-        throw UsageError(QStringLiteral("design takes an answers file and the design file to write"));
+    const CliArguments a(arguments, QStringLiteral("design"),
+                         {QStringLiteral("--units"), QStringLiteral("--discount-file")});
+    a.requirePlain(2, QStringLiteral("an answers file and the design file to write"));
+    const QStringList files = a.plain();
+    const QString unitsText =
+        a.has(QStringLiteral("--units")) ? a.value(QStringLiteral("--units")) : QStringLiteral("feet");
+    QString discountFile = a.value(QStringLiteral("--discount-file"));
+    RefuseOutputOverInputs(files.at(1), {files.at(0), discountFile});
     Units units = Units::Feet;
     if (unitsText == QLatin1String("metres") || unitsText == QLatin1String("meters"))
         units = Units::Metres;
@@ -79,8 +70,8 @@ int RunDesign(const QStringList &arguments, QTextStream &out, QTextStream &, con
         throw UsageError(QStringLiteral("--units takes feet or metres, not \"%1\"").arg(unitsText));
     if (discountFile.isEmpty())
         discountFile = StartupDiscountFile();
-    else if (!QFileInfo(discountFile).isFile())
-        throw FileError(QStringLiteral("Discount file \"%1\" not found").arg(discountFile));
+    else
+        RequireDiscountFile(discountFile);
 
     const std::unique_ptr<TSite> site = MakeDesignFromAnswers(files.at(0), units, discountFile, env);
     WriteDesignFile(*site, files.at(1));

@@ -1,5 +1,6 @@
 #include "planner/config/report/performance_tool.h"
 
+#include "common/platform/cli.h"
 #include "common/platform/errors.h"
 #include "common/platform/formats.h"
 #include "planner/config/performance.h"
@@ -20,31 +21,16 @@ QString PerformanceUsage() {
 
 int RunPerformance(const QStringList &arguments, QTextStream &out, QTextStream &err,
                    const SiteEnvironment &env) {
-    QString design, runText, wattsText, lossText, pdf;
-    auto value = [&arguments](int &i, const QString &option) {
-        if (i + 1 >= arguments.size())
-            throw UsageError(QStringLiteral("%1 needs a value").arg(option));
-        return arguments.at(++i);
-    };
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments.at(i);
-        if (a == QLatin1String("--run"))
-            runText = value(i, a);
-        else if (a == QLatin1String("--radio-watts"))
-            wattsText = value(i, a);
-        else if (a == QLatin1String("--combiner-loss"))
-            lossText = value(i, a);
-        else if (a == QLatin1String("--pdf"))
-            pdf = value(i, a);
-        else if (a.startsWith(QLatin1String("--")))
-            throw UsageError(QStringLiteral("unknown option %1").arg(a));
-        else if (design.isEmpty())
-            design = a;
-        else
-            throw UsageError(QStringLiteral("performance takes one design file"));
-    }
-    if (design.isEmpty())
-        throw UsageError(QStringLiteral("performance takes one design file"));
+    const CliArguments a(arguments, QStringLiteral("performance"),
+                         {QStringLiteral("--run"), QStringLiteral("--radio-watts"),
+                          QStringLiteral("--combiner-loss"), QStringLiteral("--pdf")});
+    a.requirePlain(1, QStringLiteral("one design file"));
+    const QString design = a.plain().at(0);
+    const QString runText = a.value(QStringLiteral("--run"));
+    const QString wattsText = a.value(QStringLiteral("--radio-watts"));
+    const QString lossText = a.value(QStringLiteral("--combiner-loss"));
+    const QString pdf = a.value(QStringLiteral("--pdf"));
+    RefuseOutputOverInputs(pdf, {design});
 
     TSite site(nullptr, false, env);
     ReadDesignFile(site, design);

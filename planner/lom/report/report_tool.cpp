@@ -1,9 +1,9 @@
 #include "planner/lom/report/report_tool.h"
 
 #include "common/platform/errors.h"
-#include "planner/lom/design_tool.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/lom_rows.h"
+#include "planner/lom/priced_design.h"
 #include "planner/lom/report/lom_report.h"
 
 #include <QDate>
