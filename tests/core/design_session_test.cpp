@@ -415,6 +415,9 @@ TEST_F(DesignSessionTest, OpenedDesignsUnitsAreTheUnitsInUse) {
     for (const Case &c : cases) {
         site->Units = c.design;
         SaveSiteFile(*site, designFile);
+        // The session works in the chosen units on another design.
+        site->Units = c.chosen;
+        site->FileName.clear();
         settings.Units = c.chosen;
         session = makeSession();
         EXPECT_EQ(session->markedUnits(), c.chosen);
@@ -427,7 +430,6 @@ TEST_F(DesignSessionTest, OpenedDesignsUnitsAreTheUnitsInUse) {
         // New starts in the units in use.
         session->NewDesign(true);
         EXPECT_EQ(site->Units, c.design);
-        site->FileName.clear();
     }
     UserSettings = nullptr;
 }

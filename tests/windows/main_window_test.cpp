@@ -259,9 +259,10 @@ private slots:
         QVERIFY(!main->ShowStartDialog());
         QVERIFY(button("sbAll")->isEnabled());
         // The file is used once: a later Open asks for a file.
+        const size_t dialogs = env->prompt.fileDialogs.size();
         env->prompt.expectOpenFile(std::nullopt);
         main->miOpenClick();
-        QCOMPARE(env->prompt.fileDialogs.size(), size_t(1));
+        QCOMPARE(env->prompt.fileDialogs.size(), dialogs + 1);
         QCOMPARE(main->site().FileName, file);
     }
 
@@ -1113,6 +1114,8 @@ private slots:
         QCOMPARE(action("miSaveAs")->text(), QStringLiteral("Save &as..."));
         QCOMPARE(action("miSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(action("miFeet")->text(), QStringLiteral("   &Feet"));
+        // Off without a design, a design button says why; on, it shows its own hint.
+        main->session().PageEdit([] { return true; });
         QCOMPARE(button("sbAll")->toolTip(),
                  QStringLiteral("Enter company information & select frequency range."));
         QCOMPARE(button("tbNew")->toolTip(), QStringLiteral("Build New Site"));
