@@ -50,6 +50,9 @@ void ResetNewDesign(TSite &site) {
     site.ResetToDefaults(0);
     site.FileName.clear();
     site.TempFile.clear();
+    // The special instructions belong to the order of one design: a new
+    // design starts without any.
+    site.SetSpecialInstructions(QString());
 }
 
 bool AttachNewDesign(TSite &site, const QString &discountFile) {
@@ -182,6 +185,13 @@ void DesignSession::markUnits(Units units) {
     changed();
 }
 
+void DesignSession::useUnits(Units units) {
+    MetricUnits = units == Units::Metres;
+    if (UserSettings)
+        UserSettings->Units = units;
+    markUnits(units);
+}
+
 void DesignSession::MarkUnitsInUse() {
     markUnits(unitsInUse(site_));
 }
@@ -312,6 +322,20 @@ void DesignSession::PageEdit(const std::function<bool()> &runPage) {
 // --- Open -------------------------------------------------------------------------------------
 
 void DesignSession::Open() {
+    open(false);
+}
+
+void DesignSession::OpenCommandLineFile() {
+    // The command-line file is opened once, at start-up; every later Open
+    // asks for a file.
+    if (commandLineFileUsed_)
+        return;
+    commandLineFileUsed_ = true;
+    if (commandLine_.FileFromCommandLine && !commandLine_.CommandLineFile.isEmpty())
+        open(true);
+}
+
+void DesignSession::open(bool fromCommandLine) {
     Report report(*this);
     // A new design is offered the Save As dialog first; a changed one the
     // close query. Cancelling either keeps the design and opens nothing.
@@ -331,7 +355,7 @@ void DesignSession::Open() {
             }
         } normalCursor{*this};
         try {
-            if (commandLine_.FileFromCommandLine && !commandLine_.CommandLineFile.isEmpty()) {
+            if (fromCommandLine) {
                 const Busy busy(*this);
                 OpenSiteFile(site_, commandLine_.CommandLineFile);
                 rememberTempCopy();
@@ -369,6 +393,9 @@ void DesignSession::Open() {
 void DesignSession::afterLoading() {
     SetFileState(EditState::Browse);
     setEditState(EditState::Browse);
+    // The design's units are the units in use: the menu marks them, the
+    // status shows them and the user's settings keep them.
+    useUnits(site_.Units);
     DiscountLookup *table = site_.Discounts;
     if (table && site_.DiscountFile != table->fileName()) {
         if (site_.SetDiscountFile(table->fileName()))
@@ -503,10 +530,7 @@ void DesignSession::ChangeUnits(Units units) {
     if (!CloseQuery())
         return;
     SetUnits(units);
-    MetricUnits = units == Units::Metres;
-    markUnits(units);
-    if (UserSettings)
-        UserSettings->Units = units;
+    useUnits(units);
     NewDesign(false);
 }
 
@@ -520,8 +544,9 @@ void DesignSession::ChangeMarkUp(double percent) {
 
 void DesignSession::ChangeDiscountFile(const QString &file) {
     Report report(*this);
-    if (!file.isEmpty() && file != site_.DiscountFile)
-        site_.SetDiscountFile(file);
+    // A design priced with another discount file is a changed design.
+    if (!file.isEmpty() && file != site_.DiscountFile && site_.SetDiscountFile(file))
+        MarkDesignChanged();
 }
 
 } // namespace vema

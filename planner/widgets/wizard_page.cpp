@@ -8,6 +8,7 @@
 #include "planner/widgets/form_support.h"
 #include "planner/widgets/imp_grid.h"
 #include "planner/widgets/page_class.h"
+#include "planner/widgets/program_icon.h"
 #include "planner/widgets/wizard_frame.h"
 
 #include <QApplication>
@@ -88,6 +89,8 @@ TfrmBytewrightWizardForm::TfrmBytewrightWizardForm(QWidget *parent) : TfrmBytewr
     img1_->setObjectName(QStringLiteral("img1"));
     img1_->setGeometry(8, 2, 32, 32);
     img1_->setScaledContents(false);
+    // Every page has an icon; a page may show its own.
+    img1_->setPixmap(widgets::ProgramIcon().pixmap(32, 32));
 
     Panel4_ = new QWidget(this);
     Panel4_->setObjectName(QStringLiteral("Panel4"));
@@ -139,11 +142,17 @@ QRect TfrmBytewrightWizardForm::ClientArea() const {
 TfrmCorvaneWizardForm::TfrmCorvaneWizardForm(QWidget *parent) : TfrmBytewrightWizardForm(parent) {
     pnlHint_ = new QLabel(Panel4_);
     pnlHint_->setObjectName(QStringLiteral("pnlHint"));
-    pnlHint_->setFixedSize(231, 23);
+    // The status line takes the room beside the buttons (at least its
+    // designed 231 pixels), so that a long hint is shown whole.
+    pnlHint_->setMinimumWidth(231);
+    pnlHint_->setFixedHeight(23);
     pnlHint_->setFrameShape(QFrame::Panel);
     pnlHint_->setFrameShadow(QFrame::Sunken);
     pnlHint_->setTextFormat(Qt::PlainText);
-    static_cast<QHBoxLayout *>(Panel4_->layout())->insertWidget(0, pnlHint_);
+    auto *bar = static_cast<QHBoxLayout *>(Panel4_->layout());
+    bar->insertWidget(0, pnlHint_, 1);
+    bar->setStretch(1, 0); // the room before the buttons is the status line's
+    bar->insertSpacing(1, 8);
 
     SetHint(btnBack_, QStringLiteral("Move Back "));
     SetHint(btnNext_, QStringLiteral("Move Forward"));
@@ -170,8 +179,18 @@ const PageClass *TfrmCorvaneWizardForm::PreviousPageClass() const {
 }
 
 void TfrmCorvaneWizardForm::ShowStatusHint() {
-    if (pnlHint_)
-        pnlHint_->setText(ApplicationHint());
+    if (!pnlHint_)
+        return;
+    const QString hint = ApplicationHint();
+    // A hint wider than the status line is shown in a smaller font (down to
+    // 6 points) rather than cut; the tooltip holds it whole as well.
+    QFont font = pnlHint_->parentWidget() ? pnlHint_->parentWidget()->font() : pnlHint_->font();
+    const int room = pnlHint_->contentsRect().width() - 4;
+    while (QFontMetrics(font).horizontalAdvance(hint) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    pnlHint_->setFont(font);
+    pnlHint_->setText(hint);
+    pnlHint_->setToolTip(hint);
 }
 
 QString TfrmCorvaneWizardForm::ScreenText() const {

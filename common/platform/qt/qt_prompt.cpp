@@ -4,8 +4,13 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace vema::platform {
 
@@ -93,12 +98,21 @@ Answer QtPrompt::messageWithCheck(MsgKind kind, const QString &text, Buttons but
 
 std::optional<QString> QtPrompt::input(const QString &caption, const QString &prompt,
                                        const QString &defaultText) {
-    bool ok = false;
-    QString text =
-        QInputDialog::getText(owner(parent_), caption, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog dlg(owner(parent_));
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(defaultText);
+    dlg.setInputMode(QInputDialog::TextInput);
+    // Wide enough for its whole caption ("Part No 1/2\" cable ...") beside the
+    // title bar's buttons: a window manager cuts a longer one.
+    // (The dialog's layout sets its least size: the entry box carries the width.)
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    const int width = std::min(title.horizontalAdvance(caption) + 140, 900);
+    if (auto *entry = dlg.findChild<QLineEdit *>())
+        entry->setMinimumWidth(width - 2 * dlg.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dlg.textValue();
 }
 
 QString QtPrompt::qtFilter(const QString &filter) {
