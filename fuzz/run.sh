@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang's libFuzzer and AddressSanitizer and runs
 # each for a bounded time. Not part of the normal test run.
 #
-#   fuzz/run.sh [SECONDS]          (default 60 seconds per target)
+#   fuzz/run.sh [SECONDS] [TARGET...]   (default 60 seconds for each target, all targets)
 #
 # Needs clang and the Qt 6 Core development files (Debian: clang, qt6-base-dev).
 # The build goes to build-fuzz/ beside this folder; each target's corpus grows
@@ -11,6 +11,8 @@
 set -eu
 
 seconds=${1:-60}
+[ $# -gt 0 ] && shift
+only="$*"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 out=$root/build-fuzz
@@ -19,22 +21,28 @@ jobs=2
 CXX=${CXX:-clang++}
 command -v "$CXX" >/dev/null || { echo "fuzz: $CXX not found (apt-get install clang)" >&2; exit 1; }
 qt_flags=$(pkg-config --cflags Qt6Core)
-qt_libs="$(pkg-config --libs Qt6Core) $(pkg-config --libs xlsxwriter)"
+qt_libs="$(pkg-config --libs Qt6Core) $(pkg-config --libs xlsxwriter) $(pkg-config --libs libcrypto)"
 
 mkdir -p "$out/obj" "$out/generated" "$out/findings"
 sed -e 's/@PROJECT_VERSION_MAJOR@/1/g' -e 's/@PROJECT_VERSION_MINOR@/0/g' \
     -e 's/@VEMA_COMMON_FILES_DEFAULT@//' -e 's/@VEMA_SUPPORT_EMAIL@/fuzz@example.invalid/' \
-    -e 's#@VEMA_WEB_SERVER@#https://example.invalid#' \
+    -e 's#@VEMA_WEB_SERVER@#https://example.invalid#' -e 's#@VEMA_UPDATE_PUBLIC_KEY@#/eGLdFx85stelzM9E1Y9qdbfsAed+fFE88elB/SIzGs=#' \
     "$root/common/platform/build_config.h.in" > "$out/generated/build_config.h"
 
 flags="-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -I$root -I$out/generated $qt_flags"
 
 # The domain code the readers need, compiled once for every target.
 sources=$(ls "$root"/common/platform/*.cpp "$root"/planner/core/*.cpp "$root"/planner/lom/*.cpp \
-             "$root"/planner/wizard/*.cpp)
+             "$root"/planner/wizard/*.cpp "$root"/common/update/*.cpp "$root"/planner/online/*.cpp)
 for src in $sources; do
     [ -f "$src" ] || { echo "fuzz: $src is missing" >&2; exit 1; }
 done
+# Classes that need Qt's meta-object compiler (signals: the sound player) read no input.
+readers=""
+for src in $sources; do
+    grep -q Q_OBJECT "${src%.cpp}.h" 2>/dev/null || readers="$readers $src"
+done
+sources=$readers
 objects=""
 for src in $sources; do
     obj=$out/obj/$(echo "${src#$root/}" | tr '/' '_').o
@@ -48,6 +56,9 @@ done
 status=0
 for src in "$here"/*_fuzz.cpp; do
     target=$(basename "$src" .cpp)
+    if [ -n "$only" ] && ! echo " $only " | grep -q " ${target%_fuzz} "; then
+        continue
+    fi
     echo "fuzz: building $target"
     "$CXX" $flags -fsanitize=fuzzer,address "$src" $objects $qt_libs -o "$out/$target"
     # The seed corpus of <name>_fuzz is fuzz/corpus/<name>/.

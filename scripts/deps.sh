@@ -2,9 +2,13 @@
 # Installs the Debian packages the build, the programs and the tests need,
 # when they are missing. Safe to run again.
 set -euo pipefail
+# libssl-dev, openssl and ca-certificates: the update feature's signature check
+# (libcrypto), the signing script and the tests' certificates (openssl), and the
+# system's certificate authorities that the maker's https server is checked against.
 packages=(build-essential cmake ninja-build pkg-config zlib1g-dev qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
           xvfb xauth fonts-liberation2 python3 clang-format-14 poppler-utils
           libxlsxwriter-dev
+          libssl-dev openssl ca-certificates
           dpkg-dev file desktop-file-utils libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do

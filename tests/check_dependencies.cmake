@@ -13,7 +13,8 @@
 #
 # Domain code (outside forms/ and report/ folders, planner/widgets,
 # planner/app, common/platform/qt and common/report) includes no widget,
-# dialog, printer or other GUI header.
+# dialog, printer or other GUI header; Qt Network headers only in
+# common/platform/net (the downloader behind common/platform/download.h).
 cmake_minimum_required(VERSION 3.25)
 set(subsystems wizard config lom repeater calc online)
 
@@ -85,6 +86,8 @@ foreach(rel IN LISTS files)
       if(NOT ok)
         list(APPEND bad "${rel}: ${l}")
       endif()
+    elseif(rel MATCHES "^common/platform/net/" AND l MATCHES "<(QtNetwork/)?Q(Network|Ssl|HostAddress)[A-Za-z]*>")
+      # The downloader's own Qt Network headers.
     elseif(NOT gui AND (l MATCHES "<(QtWidgets|QtGui|QtPrintSupport|QtNetwork)/"
            OR l MATCHES "<Q(Widget|Dialog|MainWindow|Application|MessageBox|FileDialog|InputDialog|Printer|PrintDialog|PrintPreviewDialog|Painter|Pixmap|Image|Label|PushButton|ComboBox|LineEdit|TableWidget|GuiApplication|Movie|Icon|Font|Color|DesktopServices|NetworkAccessManager|NetworkReply)>"))
       list(APPEND bad "${rel}: ${l} (a GUI header in domain code)")

@@ -19,6 +19,12 @@ namespace {
 
 std::atomic<int> failError{0};
 std::atomic<qint64> failAfter{0};
+std::function<int(testing::WriteStep, const QString &)> stepFault;
+
+// The error a test makes `step` fail with (0: none).
+int injectedFault(testing::WriteStep step, const QString &target) {
+    return stepFault ? stepFault(step, target) : 0;
+}
 
 QString systemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -134,6 +140,8 @@ void WriteFileAtomically(const QString &fileName, const QByteArray &bytes) {
     if (exists && !S_ISREG(old.st_mode))
         throw FileError(cannotWrite(fileName, notRegular()));
 
+    if (const int error = injectedFault(testing::WriteStep::Create, target))
+        throw FileError(cannotCreate(fileName, systemReason(error)));
     QString tempName;
     Descriptor fd(createBeside(target, tempName));
     if (fd.get() < 0)
@@ -154,6 +162,8 @@ void WriteFileAtomically(const QString &fileName, const QByteArray &bytes) {
         fail(errno);
     if (!fd.close())
         fail(errno);
+    if (const int error = injectedFault(testing::WriteStep::Rename, target))
+        fail(error);
     if (::rename(tempPath.constData(), targetPath.constData()) != 0)
         fail(errno);
     // The new name itself reaches the disk with the folder.
@@ -222,6 +232,10 @@ namespace testing {
 void FailWrites(int error, qint64 afterBytes) {
     failAfter = afterBytes;
     failError = error;
+}
+
+void OnWriteStep(std::function<int(WriteStep step, const QString &target)> fault) {
+    stepFault = std::move(fault);
 }
 
 } // namespace testing

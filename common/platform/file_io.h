@@ -11,6 +11,7 @@
 // to one is refused at once, never waited on) and at most up to a stated size.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace vema::platform {
@@ -40,6 +41,14 @@ namespace testing {
 // `error` once `afterBytes` bytes of a file were written (0: no failure), as
 // a full disk does. For tests only.
 void FailWrites(int error, qint64 afterBytes = 0);
+
+// The steps of WriteFileAtomically a test can make fail.
+enum class WriteStep { Create, Rename };
+// Called with each step and the file to be replaced before the step is taken:
+// a non-zero error number makes the step fail with it, as the system would;
+// the call may also change the file system (replace the file by a folder).
+// An empty function: no failure. For tests only.
+void OnWriteStep(std::function<int(WriteStep step, const QString &target)> fault);
 } // namespace testing
 
 } // namespace vema::platform

@@ -65,6 +65,9 @@ void setPrompt(Prompt *p) {
 void ScriptedPrompt::expectMessage(const QString &textPart, Answer answer) {
     pending_.push_back({Kind::Message, textPart, answer, {}});
 }
+void ScriptedPrompt::expectMessage(const QString &textPart, Answer answer, bool tick) {
+    pending_.push_back({Kind::Message, textPart, answer, {}, tick});
+}
 void ScriptedPrompt::expectInput(const QString &promptPart, std::optional<QString> answer) {
     pending_.push_back(
         {Kind::Input, promptPart, answer ? Answer::Ok : Answer::Cancel, answer.value_or(QString())});
@@ -89,6 +92,16 @@ std::optional<ScriptedPrompt::Expect> ScriptedPrompt::next(Kind kind, const QStr
 Answer ScriptedPrompt::message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) {
     asked_.push_back({kind, caption.isEmpty() ? defaultCaption(kind) : caption, text, buttons});
     auto e = next(Kind::Message, text);
+    if (e)
+        return e->answer;
+    return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+Answer ScriptedPrompt::messageWithCheck(MsgKind kind, const QString &text, Buttons buttons,
+                                        const QString &caption, const QString &, bool &checked) {
+    asked_.push_back({kind, caption.isEmpty() ? defaultCaption(kind) : caption, text, buttons});
+    auto e = next(Kind::Message, text);
+    checked = e && e->tick;
     if (e)
         return e->answer;
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;

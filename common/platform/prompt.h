@@ -32,6 +32,14 @@ public:
     // ("Error", "Information", "Warning", "Confirm"; the program title for Plain).
     virtual Answer message(MsgKind kind, const QString &text, Buttons buttons = Buttons::Ok,
                            const QString &caption = {}) = 0;
+    // A message box with a check box under the text ("Don't ask me again.");
+    // `checked` gets the check box's state when the box closes. A prompt
+    // without windows answers as message() does and leaves the box clear.
+    virtual Answer messageWithCheck(MsgKind kind, const QString &text, Buttons buttons,
+                                    const QString &caption, const QString &checkText, bool &checked) {
+        checked = false;
+        return message(kind, text, buttons, caption);
+    }
     // An input box; nullopt when cancelled.
     virtual std::optional<QString> input(const QString &caption, const QString &prompt,
                                          const QString &defaultText) = 0;
@@ -87,11 +95,15 @@ public:
     };
 
     void expectMessage(const QString &textPart, Answer answer = Answer::Ok);
+    // A message box with a check box: answered with `answer`, the box ticked when `tick`.
+    void expectMessage(const QString &textPart, Answer answer, bool tick);
     void expectInput(const QString &promptPart, std::optional<QString> answer);
     void expectOpenFile(std::optional<QString> answer);
     void expectSaveFile(std::optional<QString> answer);
 
     Answer message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) override;
+    Answer messageWithCheck(MsgKind kind, const QString &text, Buttons buttons, const QString &caption,
+                            const QString &checkText, bool &checked) override;
     std::optional<QString> input(const QString &caption, const QString &prompt,
                                  const QString &defaultText) override;
     std::optional<QString> openFile(const FileDialogOptions &options) override;
@@ -109,7 +121,8 @@ private:
         QString part;
         Answer answer;
         QString text;
-    }; // text: the answer of Ok
+        bool tick = false;
+    }; // text: the answer of Ok; tick: the check box of a message with one
     std::optional<Expect> next(Kind kind, const QString &text);
     std::vector<Expect> pending_;
     std::vector<Asked> asked_;

@@ -28,6 +28,21 @@ double TextHeight(const QFont &font, const QString &text, double width) {
     return m.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
 }
 
+QFont FitWords(QFont font, const QString &text, double width, int minPoints) {
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto widest = [&words](const QFont &f) {
+        const QFontMetricsF m(f);
+        double w = 0;
+        for (const QString &word : words)
+            w = std::max(w, m.horizontalAdvance(word));
+        return w;
+    };
+    // Report fonts are sized in pixels, which are points on the report's page.
+    while (font.pixelSize() > std::max(1, minPoints) && widest(font) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 double BandedReport::width() const {
     return pageSize.size(QPageSize::Point).width() - margins.left() - margins.right();
 }
@@ -64,41 +79,79 @@ std::vector<BandedReport::Page> BandedReport::layout() const {
         pages.push_back(page);
     };
 
-    startPage(true);
+    // What follows the page header, in order: the records, the summary, the
+    // trailers. A group header keeps with what follows it; the last line and
+    // the titles after it keep with the summary.
+    struct Item {
+        Placed::Kind kind;
+        int index;
+        double height;
+        bool keepWithNext;
+    };
+    std::vector<Item> items;
     const int count = static_cast<int>(records.size());
-    for (int i = 0; i < count; ++i) {
-        const double h = recordHeight ? recordHeight(records[i], w) : 0;
-        double needed = h;
-        // A group header keeps the record after it on its page.
-        if (records[i].kind == RecordKind::GroupHeader && i + 1 < count && recordHeight)
-            needed += recordHeight(records[i + 1], w);
-        if (y + needed > limit && pageHasContent) {
-            finishPage();
-            startPage(false);
-        }
-        place(Placed::RecordBand, i, h);
-        pageHasContent = true;
-    }
+    for (int i = 0; i < count; ++i)
+        items.push_back({Placed::RecordBand, i, recordHeight ? recordHeight(records[i], w) : 0,
+                         records[i].kind == RecordKind::GroupHeader});
     if (summary) {
-        const double h = summary.height(w);
-        if (y + h > limit && pageHasContent) {
-            finishPage();
-            startPage(false);
-        }
-        place(Placed::Summary, -1, h);
-        pageHasContent = true;
+        // The summary keeps the last line (and the titles after it) on its page.
+        int lastLine = count - 1;
+        while (lastLine > 0 && records[static_cast<size_t>(lastLine)].kind == RecordKind::GroupHeader)
+            --lastLine;
+        for (int i = std::max(0, lastLine); i < count; ++i)
+            items[static_cast<size_t>(i)].keepWithNext = true;
+        items.push_back({Placed::Summary, -1, summary.height(w), false});
     }
-    for (int i = 0; i < static_cast<int>(trailers.size()); ++i) {
-        const Band &band = trailers[static_cast<size_t>(i)];
-        if (!band)
-            continue;
-        const double h = band.height(w);
-        if (y + h > limit && pageHasContent) {
-            finishPage();
-            startPage(false);
+    for (int i = 0; i < static_cast<int>(trailers.size()); ++i)
+        if (trailers[static_cast<size_t>(i)])
+            items.push_back({Placed::Trailer, i, trailers[static_cast<size_t>(i)].height(w), false});
+    // The last item keeps with nothing.
+    if (!items.empty())
+        items.back().keepWithNext = false;
+
+    const double headerHeight = recordHeader ? recordHeader.height(w) : 0;
+    bool pageHasRecords = false;
+    auto placeItem = [&](const Item &item) {
+        if (item.kind == Placed::RecordBand && recordHeader && !pageHasRecords) {
+            place(Placed::RecordHeader, -1, headerHeight);
+            pageHasRecords = true;
         }
-        place(Placed::Trailer, i, h);
+        place(item.kind, item.index, item.height);
         pageHasContent = true;
+    };
+    auto newPage = [&] {
+        finishPage();
+        startPage(false);
+        pageHasRecords = false;
+    };
+
+    startPage(true);
+    for (size_t i = 0; i < items.size();) {
+        // The run of items kept together: from i to the first that keeps with nothing.
+        size_t last = i;
+        while (items[last].keepWithNext && last + 1 < items.size())
+            ++last;
+        auto height = [&] {
+            double h = 0;
+            bool record = false;
+            for (size_t k = i; k <= last; ++k) {
+                h += items[k].height;
+                record = record || items[k].kind == Placed::RecordBand;
+            }
+            return h + (record && recordHeader && !pageHasRecords ? headerHeight : 0);
+        };
+        if (y + height() > limit && pageHasContent)
+            newPage();
+        // A run taller than a page breaks where it must.
+        for (size_t k = i; k <= last; ++k) {
+            const double needed =
+                items[k].height +
+                (items[k].kind == Placed::RecordBand && recordHeader && !pageHasRecords ? headerHeight : 0);
+            if (y + needed > limit && pageHasContent)
+                newPage();
+            placeItem(items[k]);
+        }
+        i = last + 1;
     }
     finishPage();
     return pages;
@@ -118,6 +171,9 @@ void BandedReport::paintPage(QPainter &painter, const std::vector<Page> &pages, 
             break;
         case Placed::PageHeader:
             pageHeader.paint(painter, p.rect);
+            break;
+        case Placed::RecordHeader:
+            recordHeader.paint(painter, p.rect);
             break;
         case Placed::RecordBand:
             if (paintRecord)

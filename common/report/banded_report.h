@@ -3,13 +3,17 @@
 // QPainter onto any paged device (PDF writer, printer, preview).
 //
 // Bands: a title (first page only), a page header and a page footer (every
-// page; the footer knows the page number and count), the records (group
-// headers, details, group footers; a detail may grow with its text), and a
-// summary after the last record, and trailers after the summary (sections that
-// follow the report proper, such as a drawing or an appendix). Layout rules: a record never splits; a group
-// header is never the last record of a page (it moves to the next page with
-// the record that follows it); the summary moves to a new page when it does
-// not fit below the last record, and so does each trailer.
+// page; the footer knows the page number and count), a record header (the
+// column titles, above the first record of every page that holds records),
+// the records (group headers, details, group footers; a detail may grow with
+// its text), a summary after the last record, and trailers after the summary
+// (sections that follow the report proper, such as a drawing or an appendix).
+// Layout rules: a record never splits; a group header is never the last line
+// of a page (it moves to the next page with what follows it, also when that
+// is another group header or the summary); the summary never stands alone on
+// a page (when it does not fit below the last record, that record moves to
+// the next page with it); a trailer moves to a new page when it does not fit.
+// A run of bands kept together that is taller than a page breaks where it must.
 //
 // Units are points (1/72 inch) on a page whose size and margins are given.
 #include <QMarginsF>
@@ -31,6 +35,10 @@ namespace vema::report {
 QFont ReportFont(double points, bool bold = false);
 // The height of `text` wrapped to `width` in `font`.
 double TextHeight(const QFont &font, const QString &text, double width);
+// A report font (ReportFont), made smaller point by point down to
+// `minPoints` until the widest word of `text` fits `width`: wrapped between
+// words, the text is never cut.
+QFont FitWords(QFont font, const QString &text, double width, int minPoints);
 
 enum class RecordKind { GroupHeader, Detail, GroupFooter };
 
@@ -57,8 +65,9 @@ public:
     QMarginsF margins{54, 54, 54, 54};
     QString title; // the document's title (PDF metadata, print job name)
 
-    Band titleBand;  // first page, above the page header
-    Band pageHeader; // every page
+    Band titleBand;    // first page, above the page header
+    Band pageHeader;   // every page
+    Band recordHeader; // above the first record of every page that holds records
     PageFooter pageFooter;
     Band summary;               // after the last record
     std::vector<Band> trailers; // after the summary, in order, each whole on one page
@@ -68,7 +77,7 @@ public:
 
     // Where each band lands.
     struct Placed {
-        enum Kind { Title, PageHeader, RecordBand, Summary, Trailer, PageFooterBand } kind;
+        enum Kind { Title, PageHeader, RecordHeader, RecordBand, Summary, Trailer, PageFooterBand } kind;
         int record = -1; // index into `records` for RecordBand, into `trailers` for Trailer
         QRectF rect;     // in points, page coordinates
     };

@@ -4,6 +4,7 @@
 #include "common/platform/errors.h"
 #include "common/platform/process.h"
 #include "common/platform/prompt.h"
+#include "common/update/forms/updrift_dlg.h"
 #include "launcher/forms/about.h"
 #include "launcher/forms/launcher_pictures.h"
 #include "launcher/forms/tool_view.h"
@@ -28,8 +29,6 @@
 namespace vema::launcher {
 
 namespace {
-
-const QString updateUnavailable = QStringLiteral("The update service is not available in this build yet.");
 
 // The splitter between the panels paints a small grip, 6 pixels wide and
 // centred vertically.
@@ -245,12 +244,9 @@ void TfrmMainForm::buildMenus() {
         connect(action, &QAction::triggered, this, [this, style = style] { SetViewStyle(style); });
     }
 
-    // The update dialog is not part of this build yet.
-    for (QAction *update : {miUpdate_, pmUpdate_}) {
-        update->setEnabled(false);
-        update->setToolTip(updateUnavailable);
-        update->setStatusTip(updateUnavailable);
-    }
+    // The update dialog, with no program chosen beforehand.
+    for (QAction *update : {miUpdate_, pmUpdate_})
+        connect(update, &QAction::triggered, this, [this] { update::TUpdriftDlg(this).Execute(); });
 }
 
 void TfrmMainForm::BuildGroupTree() {

@@ -141,6 +141,11 @@ void TfrmMain::buildMenus() {
                   QKeySequence(Qt::CTRL | Qt::Key_S));
     miSaveAs_ = act(file, "miSaveAs", QStringLiteral("Save &as..."), &TfrmMain::miSaveAsClick,
                     QKeySequence(Qt::CTRL | Qt::Key_A));
+    file->addSeparator();
+    miRepeater_ =
+        act(file, "miRepeater", QStringLiteral("&Repeater Site Designer"), &TfrmMain::tbRepeaterClick);
+    miOpenRepeater_ = act(file, "miOpenRepeater", QStringLiteral("Open Re&peater Design..."),
+                          &TfrmMain::miOpenRepeaterClick);
     QAction *beforeExit = file->addSeparator();
     recentDesigns_ = new RecentDesignsMenu(
         file, beforeExit, [this](const QString &design) { session_->OpenDesignFile(design); });
@@ -206,6 +211,9 @@ void TfrmMain::buildMenus() {
     miGettingHelp_ =
         act(info, "miGettingHelp", QStringLiteral("&Getting Help"), &TfrmMain::miGettingHelpClick);
     miAbout_ = act(info, "miAbout", QStringLiteral("&About"), &TfrmMain::miAboutClick);
+    // A command that is off shows why when the mouse rests on it.
+    for (QMenu *menu : {file, options, calc, info})
+        menu->setToolTipsVisible(true);
 }
 
 void TfrmMain::buildToolBar() {
@@ -292,11 +300,18 @@ void TfrmMain::buildDesignPanel() {
          QStringLiteral("View selected grounding accessories"), PageId::Hardware},
         {&sbGPS_, "sbGPS", QStringLiteral("GPS"), QStringLiteral("Click for optional GPS kit"), PageId::Gps},
     };
+    QWidget *previous = nullptr;
     for (const Button &b : buttons) {
         auto *btn = new QPushButton(b.caption, panel);
         btn->setObjectName(QLatin1String(b.name));
         SetHint(btn, b.hint);
-        btn->setFocusPolicy(Qt::NoFocus);
+        // Tab walks the design buttons in the order of the design's pages
+        // (disabled ones are passed over); Space or Enter opens the page.
+        btn->setFocusPolicy(Qt::StrongFocus);
+        btn->setAutoDefault(true);
+        if (previous)
+            QWidget::setTabOrder(previous, btn);
+        previous = btn;
         *b.button = btn;
         pageButtons_[btn] = b.page;
         panel->AddButton(btn, QLatin1String(b.name));
@@ -383,7 +398,7 @@ void TfrmMain::FormCreate() {
     setWindowTitle(caption);
     ShowState();
     if (commandLine_.OpensFileAtStart())
-        Guarded([this] { miOpenClick(); });
+        Guarded([this] { session_->OpenCommandLineFile(); });
     else if (!commandLine_.DesignFile.isEmpty())
         Guarded([this] { session_->OpenDesignFile(commandLine_.DesignFile); });
 }
@@ -490,35 +505,54 @@ void TfrmMain::ShowState() {
     pnlDiscount_->setText(QFileInfo(site.DiscountFile).fileName());
     pnlDiscount_->setToolTip(site.DiscountFile);
 
-    // Commands whose window is missing are off.
-    miNew_->setEnabled(NewDesignAvailable(quikQuote));
-    tbNew_->setEnabled(NewDesignAvailable(quikQuote));
-    miSystemDesigner_->setEnabled(NewDesignAvailable(false));
-    miQuikQuote_->setEnabled(NewDesignAvailable(true));
-    miFeet_->setEnabled(NewDesignAvailable(quikQuote));
-    miMetres_->setEnabled(NewDesignAvailable(quikQuote));
-    tbRepeater_->setEnabled(static_cast<bool>(windows_.repeaterDesigner));
+    // Commands whose window is missing are off; every command that is off
+    // says why in its tooltip and status text.
+    const QString missing = NotInThisInstallation();
+    const QString noDesign = QStringLiteral("No design is open: start a new design or open one first");
+    const QString listOnly = QStringLiteral(
+        "Not used in Rire Rovir mode: the design is the list of materials, and it is saved when New, "
+        "Open or Exit asks \"Save changes to file?\"");
+    const bool newDesign = NewDesignAvailable(quikQuote);
+    SetAvailable(miNew_, newDesign, missing);
+    SetAvailable(tbNew_, newDesign, missing);
+    SetAvailable(miSystemDesigner_, NewDesignAvailable(false), missing);
+    SetAvailable(miQuikQuote_, NewDesignAvailable(true), missing);
+    SetAvailable(miFeet_, newDesign, missing);
+    SetAvailable(miMetres_, newDesign, missing);
+    SetAvailable(tbRepeater_, static_cast<bool>(windows_.repeaterDesigner), missing);
+    SetAvailable(miRepeater_, static_cast<bool>(windows_.repeaterDesigner), missing);
+    SetAvailable(miOpenRepeater_, static_cast<bool>(windows_.openRepeaterDesign), missing);
     for (QAction *a : {WavelengthSize1_, VerticalIsolation1_, DowntiltIlluminator1_})
-        a->setEnabled(static_cast<bool>(windows_.calculator));
-    InstructionManual1_->setEnabled(static_cast<bool>(windows_.userGuide));
-    mnuLiveUpdate_->setEnabled(static_cast<bool>(windows_.liveUpdate));
-    LatestNewsFromCorvane1_->setEnabled(static_cast<bool>(windows_.latestNews));
+        SetAvailable(a, static_cast<bool>(windows_.calculator), missing);
+    SetAvailable(InstructionManual1_, static_cast<bool>(windows_.userGuide), missing);
+    SetAvailable(mnuLiveUpdate_, static_cast<bool>(windows_.liveUpdate), missing);
+    SetAvailable(LatestNewsFromCorvane1_, static_cast<bool>(windows_.latestNews), missing);
 
     // The design commands; the jumper buttons as the design uses jumpers.
-    const bool all = session.commands() == DesignCommands::All;
+    const DesignCommands commands = session.commands();
+    const bool all = commands == DesignCommands::All;
+    const QString designReason = commands == DesignCommands::ListOnly ? listOnly : noDesign;
     for (auto &[button, page] : pageButtons_) {
+        QString reason = all ? missing : designReason;
         bool enabled = all && wizard::FindPageClass(page) != nullptr;
-        if (button == sbTopJumper_)
-            enabled = enabled && HasTopJumper(site.JumperUsed);
-        if (button == sbBottomJumper_)
-            enabled = enabled && HasBottomJumper(site.JumperUsed);
-        button->setEnabled(enabled);
+        if (enabled && button == sbTopJumper_ && !HasTopJumper(site.JumperUsed)) {
+            enabled = false;
+            reason = QStringLiteral("The design has no top jumper (see Transmission Line)");
+        }
+        if (enabled && button == sbBottomJumper_ && !HasBottomJumper(site.JumperUsed)) {
+            enabled = false;
+            reason = QStringLiteral("The design has no bottom jumper (see Transmission Line)");
+        }
+        SetAvailable(button, enabled, reason);
     }
-    miSave_->setEnabled(all);
-    miSaveAs_->setEnabled(all);
-    tbSave_->setEnabled(all);
-    tbConfig_->setEnabled(all && wizard::FindPageClass(PageId::Configuration) != nullptr);
-    tbLOM_->setEnabled(session.commands() != DesignCommands::None && session.listOfMaterialsAvailable());
+    SetAvailable(miSave_, all, designReason);
+    SetAvailable(miSaveAs_, all, designReason);
+    SetAvailable(tbSave_, all, designReason);
+    const bool config = wizard::FindPageClass(PageId::Configuration) != nullptr;
+    SetAvailable(tbConfig_, all && config, all ? missing : designReason);
+    const bool list = session.listOfMaterialsAvailable();
+    SetAvailable(tbLOM_, commands != DesignCommands::None && list,
+                 commands == DesignCommands::None ? noDesign : missing);
 }
 
 QString TfrmMain::stateText() const {
@@ -751,6 +785,11 @@ void TfrmMain::tbLOMClick() {
 void TfrmMain::tbRepeaterClick() {
     if (windows_.repeaterDesigner)
         windows_.repeaterDesigner(this);
+}
+
+void TfrmMain::miOpenRepeaterClick() {
+    if (windows_.openRepeaterDesign)
+        windows_.openRepeaterDesign(this);
 }
 
 void TfrmMain::tbConfigClick() {

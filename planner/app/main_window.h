@@ -70,6 +70,7 @@ public:
     void miGettingHelpClick();
     void tbLOMClick();
     void tbRepeaterClick();
+    void miOpenRepeaterClick();
     void tbBSAClick();
     void tbConfigClick();
     // A one-page edit of the design.
@@ -111,10 +112,11 @@ private:
     void HideGaugeLabel();
 
     // Controls, named as their object names without the "_".
-    QAction *miNew_, *miOpen_, *miSave_, *miSaveAs_, *miExit_, *Options1_, *miSystemDesigner_, *miQuikQuote_,
-        *miUnits_, *miFeet_, *miMetres_, *miChangeDiscountFileSeparator_, *miChangeDiscountFile_,
-        *ChangeMarkUp1_, *miDiscounts_, *mnuLiveUpdate_, *LatestNewsFromCorvane1_, *miAbout_, *miGettingHelp_,
-        *InstructionManual1_, *WavelengthSize1_, *VerticalIsolation1_, *DowntiltIlluminator1_;
+    QAction *miNew_, *miOpen_, *miSave_, *miSaveAs_, *miRepeater_, *miOpenRepeater_, *miExit_, *Options1_,
+        *miSystemDesigner_, *miQuikQuote_, *miUnits_, *miFeet_, *miMetres_, *miChangeDiscountFileSeparator_,
+        *miChangeDiscountFile_, *ChangeMarkUp1_, *miDiscounts_, *mnuLiveUpdate_, *LatestNewsFromCorvane1_,
+        *miAbout_, *miGettingHelp_, *InstructionManual1_, *WavelengthSize1_, *VerticalIsolation1_,
+        *DowntiltIlluminator1_;
     QToolButton *tbNew_, *tbOpen_, *tbSave_, *tbClose_, *tbConfig_, *tbLOM_, *tbRepeater_, *tbBSA_;
     QPushButton *sbAll_, *sbAntenna_, *sbSiteLocation_, *sbCableAll_, *sbTopJumper_, *sbBottomJumper_,
         *sbCable_, *sbHardware_, *sbWeatherproofing_, *sbGround_, *sbGPS_;

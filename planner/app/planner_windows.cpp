@@ -1,7 +1,10 @@
 #include "planner/app/planner_windows.h"
 
+#include "common/update/forms/updrift_dlg.h"
+#include "planner/app/help_viewer.h"
 #include "planner/app/main_window.h"
 #include "planner/app/rules/config_rules.h"
+#include "planner/calc/forms/vovozidov_window.h"
 #include "planner/config/forms/config_wizard.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
@@ -10,6 +13,8 @@
 #include "planner/lom/forms/lom_window.h"
 #include "planner/lom/forms/part_list.h"
 #include "planner/lom/part_catalog.h"
+#include "planner/online/forms/news_dlg.h"
+#include "planner/repeater/forms/repeater_designer.h"
 #include "planner/widgets/form_support.h"
 #include "planner/wizard/forms/hosted_page.h"
 #include "planner/wizard/forms/page_class.h"
@@ -54,11 +59,46 @@ PlannerWindows plannerWindows() {
             });
         });
     };
+    // The calculator (TfrmVovozidov), the same window from each of its menu entries.
+    w.calculator = [](QWidget *owner) { calc::ShowCalculator(owner); };
+    // The user guide (TfrmHelp).
+    w.userGuide = [](QWidget *owner) { ShowUserGuide(owner); };
+    // The update dialog ("&Live Update") with the planner's own row chosen, the
+    // news window, and their reminders when the main window is first shown.
+    // The reminders read only the registry store; each runs on its own, so
+    // one that fails leaves the other and the rest of the start-up alone.
+    w.liveUpdate = [](QWidget *owner) {
+        update::TUpdriftDlg updrift(owner);
+        updrift.DefaultProgram = QStringLiteral("VEMA");
+        updrift.Execute();
+    };
+    w.latestNews = [](QWidget *owner) { online::TNewsDlg(owner).ShowNews(false); };
+    w.startupChecks = [](QWidget *owner) {
+        widgets::Guarded([owner] {
+            update::TUpdriftDlg updrift(owner);
+            updrift.DefaultProgram = QStringLiteral("VEMA");
+            updrift.CheckReminder();
+        });
+        widgets::Guarded([owner] { online::TNewsDlg(owner).CheckNews(); });
+    };
+    // The repeater site designer, in the units of the main window's Feet and
+    // Metres commands, on the catalogs of the design's folders.
+    w.repeaterDesigner = [](QWidget *owner) {
+        const CatalogFolders folders =
+            vema::Site ? vema::Site->Environment().folders : CatalogFolders::standard();
+        repeater::RunRepeaterDesigner(owner, vema::MetricUnits, folders);
+    };
+    w.openRepeaterDesign = [](QWidget *owner) {
+        const CatalogFolders folders =
+            vema::Site ? vema::Site->Environment().folders : CatalogFolders::standard();
+        repeater::OpenRepeaterDesignWindow(owner, vema::MetricUnits, folders);
+    };
     return w;
 }
 
 void registerPlannerPages() {
     wizard::RegisterPlannerPages();
+    repeater::RegisterRepeaterPages();
     // Every page's rules, the configuration verification's included.
     RegisterDesignPageRules();
     // The configuration verification: the last page of the site wizard and the

@@ -27,6 +27,8 @@ struct PlannerWindows {
     std::function<void(QWidget *owner)> startupChecks;
     // The repeater site designer: its model objects and its wizard run.
     std::function<void(QWidget *owner)> repeaterDesigner;
+    // The repeater site designer on a saved repeater design the user picks.
+    std::function<void(QWidget *owner)> openRepeaterDesign;
 };
 // The windows this program has. A new subsystem adds its line here.
 PlannerWindows plannerWindows();

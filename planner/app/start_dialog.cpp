@@ -86,6 +86,7 @@ TfrmStart::TfrmStart(QWidget *parent) : QDialog(parent) {
     bottom->addWidget(btnClose_);
     outer->addLayout(bottom);
     setMinimumWidth(420);
+    CenterOnScreen(this);
 }
 
 QToolButton *TfrmStart::choiceButton(int choice) const {
@@ -107,7 +108,7 @@ QToolButton *TfrmStart::choiceButton(int choice) const {
 
 void TfrmStart::SetChoiceEnabled(int choice, bool enabled) {
     if (QToolButton *b = choiceButton(choice))
-        b->setEnabled(enabled);
+        widgets::SetAvailable(b, enabled, widgets::NotInThisInstallation());
 }
 
 } // namespace vema::app

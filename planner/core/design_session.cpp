@@ -50,6 +50,9 @@ void ResetNewDesign(TSite &site) {
     site.ResetToDefaults(0);
     site.FileName.clear();
     site.TempFile.clear();
+    // The special instructions belong to the order of one design: a new
+    // design starts without any.
+    site.SetSpecialInstructions(QString());
 }
 
 bool AttachNewDesign(TSite &site, const QString &discountFile) {
@@ -180,6 +183,13 @@ void DesignSession::SetMode(bool quikQuote) {
 void DesignSession::markUnits(Units units) {
     markedUnits_ = units;
     changed();
+}
+
+void DesignSession::useUnits(Units units) {
+    MetricUnits = units == Units::Metres;
+    if (UserSettings)
+        UserSettings->Units = units;
+    markUnits(units);
 }
 
 void DesignSession::MarkUnitsInUse() {
@@ -319,6 +329,16 @@ bool DesignSession::OpenDesignFile(const QString &file) {
     return open(file);
 }
 
+void DesignSession::OpenCommandLineFile() {
+    // The command-line file is opened once, at start-up; every later Open
+    // asks for a file.
+    if (commandLineFileUsed_)
+        return;
+    commandLineFileUsed_ = true;
+    if (commandLine_.FileFromCommandLine && !commandLine_.CommandLineFile.isEmpty())
+        open(commandLine_.CommandLineFile);
+}
+
 bool DesignSession::open(const std::optional<QString> &named) {
     Report report(*this);
     // A new design is offered the Save As dialog first; a changed one the
@@ -342,9 +362,6 @@ bool DesignSession::open(const std::optional<QString> &named) {
         try {
             if (named) {
                 load(*named);
-                opened = true;
-            } else if (commandLine_.FileFromCommandLine && !commandLine_.CommandLineFile.isEmpty()) {
-                load(commandLine_.CommandLineFile);
                 opened = true;
             } else {
                 platform::FileDialogOptions o = designFileDialog();
@@ -392,6 +409,9 @@ void DesignSession::fileUsed() {
 void DesignSession::afterLoading() {
     SetFileState(EditState::Browse);
     setEditState(EditState::Browse);
+    // The design's units are the units in use: the menu marks them, the
+    // status shows them and the user's settings keep them.
+    useUnits(site_.Units);
     DiscountLookup *table = site_.Discounts;
     if (table && site_.DiscountFile != table->fileName()) {
         if (site_.SetDiscountFile(table->fileName()))
@@ -529,10 +549,7 @@ void DesignSession::ChangeUnits(Units units) {
     if (!CloseQuery())
         return;
     SetUnits(units);
-    MetricUnits = units == Units::Metres;
-    markUnits(units);
-    if (UserSettings)
-        UserSettings->Units = units;
+    useUnits(units);
     NewDesign(false);
 }
 
@@ -546,8 +563,9 @@ void DesignSession::ChangeMarkUp(double percent) {
 
 void DesignSession::ChangeDiscountFile(const QString &file) {
     Report report(*this);
-    if (!file.isEmpty() && file != site_.DiscountFile)
-        site_.SetDiscountFile(file);
+    // A design priced with another discount file is a changed design.
+    if (!file.isEmpty() && file != site_.DiscountFile && site_.SetDiscountFile(file))
+        MarkDesignChanged();
 }
 
 } // namespace vema

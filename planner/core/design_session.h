@@ -26,7 +26,7 @@ class TSite;
 enum class EditState : std::uint8_t {
     Inactive = 0, // no design
     Browse = 1,   // loaded or saved, unchanged
-    Edit = 2,     // changed by a page edit, a mark-up or the discount file replaced on opening
+    Edit = 2,     // changed by a page edit, a mark-up or a discount file (chosen, or replaced on opening)
     Insert = 3,   // new, never saved
 };
 
@@ -104,12 +104,15 @@ public:
     // ask before they change anything).
     void NewDesign(bool askFirst);
     // A new design is offered Save As first, a changed one the close query;
-    // then the command-line file or the chosen file is opened.
+    // then the chosen file is opened. Its units become the units in use.
     void Open();
     // Opens `file` without a dialog (a design named on the command line,
     // dropped on the window or chosen among the recent designs), after the
     // same questions as Open; true when it was opened.
     bool OpenDesignFile(const QString &file);
+    // Open of the quotation program's command-line file, without a dialog.
+    // Only the first call opens it (at start-up): the file is used once.
+    void OpenCommandLineFile();
     // Save: "No file has been loaded or created" without a design.
     void Save();
     // Save As; true when the design was written. Leaves the edit state.
@@ -127,7 +130,8 @@ public:
     void ChangeUnits(Units units);
     // A new mark-up marks the open design changed.
     void ChangeMarkUp(double percent);
-    // A chosen discount file other than the design's becomes the design's.
+    // A chosen discount file other than the design's becomes the design's
+    // and marks the open design changed.
     void ChangeDiscountFile(const QString &file);
     // The open design was changed outside a page edit: state Edit, so closing
     // asks to save. A new, never saved design stays Insert; with no design
@@ -152,6 +156,9 @@ private:
     void load(const QString &file);
     void afterLoading();
     void fileUsed();
+    // The units in use: the menu's mark, the user's settings and the
+    // repeater designer's flag.
+    void useUnits(Units units);
     void setEditState(EditState state);
     void setCommands(DesignCommands commands);
     void markUnits(Units units);
@@ -164,6 +171,7 @@ private:
     EditState editState_ = EditState::Inactive;
     DesignCommands commands_ = DesignCommands::None;
     Units markedUnits_ = Units::Feet;
+    bool commandLineFileUsed_ = false;
     QSet<QString> tempCopies_;
 };
 

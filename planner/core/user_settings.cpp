@@ -47,12 +47,20 @@ void TUserSettings::Load() {
     DiscountEditor = !DiscountEditorProgram().isEmpty();
     IniPath = platform::Folders::findAppFile(IniName);
     const platform::IniFile ini = platform::IniFile::forAppFile(IniName);
-    // The ini's Units is read for compatibility; the regional setting decides.
-    (void)ini.readString(General, QStringLiteral("Units"), QStringLiteral("Feet"));
     InputMode = ini.readString(General, QStringLiteral("InputMode"), QStringLiteral("System Designer")) !=
                 QLatin1String("System Designer");
     ShowHints = ini.readBool(General, QStringLiteral("ShowHints"), true);
-    Units = RegionalMetric() ? Units::Metres : Units::Feet;
+    // The units the user last worked in, kept in the user's own copy of the
+    // settings; before the first exit (no choice of the user's yet) the
+    // regional setting decides. The shipped file's value is no choice.
+    const platform::IniFile own(platform::Folders::resolve(platform::Folders::userFolder(), IniName));
+    const QString units = own.readString(General, QStringLiteral("Units")).trimmed();
+    if (units.compare(QLatin1String("Metres"), Qt::CaseInsensitive) == 0)
+        Units = Units::Metres;
+    else if (units.compare(QLatin1String("Feet"), Qt::CaseInsensitive) == 0)
+        Units = Units::Feet;
+    else
+        Units = RegionalMetric() ? Units::Metres : Units::Feet;
 }
 
 void TUserSettings::Save() const {

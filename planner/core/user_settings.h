@@ -2,7 +2,8 @@
 // The user settings of the planner: section [General] of VEMA.INI, the
 // units of the regional settings, and the discount edition.
 //
-//   [General] Units      read (default "Feet") but the regional setting decides;
+//   [General] Units      the user's copy's "Metres" or "Feet" decides; without
+//                        one (the first start) the regional setting decides;
 //                        written "Metres" or "Feet" with the units in use
 //             InputMode  "System Designer" (default) or any other text;
 //                        written back "Rire Rovir" or "System Designer"

@@ -163,13 +163,53 @@ QString ListFileFilter() {
     return QStringLiteral("Excel (*.xls)|*.xls|Excel Workbook (*.xlsx)|*.xlsx|Text (*.txt)|*.txt");
 }
 
+bool IsProtectedFromLists(const QString &fileName) {
+    const auto kept = [](const QString &name) {
+        const QString suffix = QFileInfo(name).suffix();
+        return suffix.compare(QLatin1String("tws"), Qt::CaseInsensitive) == 0 ||
+               suffix.compare(QLatin1String("dsc"), Qt::CaseInsensitive) == 0;
+    };
+    if (kept(fileName))
+        return true;
+    // A link to a design or a discount file is one too.
+    const QString target = QFileInfo(fileName).canonicalFilePath();
+    return !target.isEmpty() && kept(target);
+}
+
 QString AskListFileName() {
     platform::FileDialogOptions o;
     o.title = QStringLiteral("Output File As");
     o.filter = ListFileFilter();
     o.defaultExtension = QStringLiteral("xls");
     o.initialFolder = platform::Folders::appFolder();
-    return platform::prompt().saveFile(o).value_or(QString());
+    for (;;) {
+        const QString file = platform::prompt().saveFile(o).value_or(QString());
+        if (file.isEmpty())
+            return {};
+        // The dialog opens again where the user was, with the name given.
+        o.initialFolder = QFileInfo(file).absolutePath();
+        o.initialName = QFileInfo(file).fileName();
+        if (IsProtectedFromLists(file)) {
+            platform::prompt().error(
+                QStringLiteral("\"%1\" is a design or a discount file: a list of materials "
+                               "is not written over it. Please choose another name.")
+                    .arg(file));
+            continue;
+        }
+        // Asked before a file is replaced and before one is created: No
+        // shows the dialog again, Cancel saves nothing.
+        const QString question =
+            QFileInfo::exists(file)
+                ? QStringLiteral("Overwrite existing file?")
+                : QStringLiteral("%1\rThis file does not exist.\rCreate the file?").arg(file);
+        const platform::Answer a =
+            platform::prompt().message(platform::MsgKind::Confirmation, question,
+                                       platform::Buttons::YesNoCancel, QStringLiteral("Confirm"));
+        if (a == platform::Answer::Yes)
+            return file;
+        if (a == platform::Answer::Cancel)
+            return {};
+    }
 }
 
 bool SaveListWithDialog(const LomRows &rows) {

@@ -53,7 +53,14 @@ void SaveListAs(const LomRows &rows, const QString &fileName, bool openAfter = t
 // (*.xlsx)|*.xlsx|Text (*.txt)|*.txt".
 QString ListFileFilter();
 
+// A design (".tws") or a discount file (".dsc"), or a link to one: no list
+// of materials is written over it.
+bool IsProtectedFromLists(const QString &fileName);
 // The "Output File As" question of the list's "Save As"; empty when cancelled.
+// A design or a discount file is refused (the dialog opens again); an
+// existing file is replaced only after "Overwrite existing file?", a new one
+// created only after "This file does not exist. Create the file?" (Yes goes
+// on, No opens the dialog again, Cancel saves nothing).
 QString AskListFileName();
 // The save dialog and the save (miSaveAsClick); false when cancelled.
 bool SaveListWithDialog(const LomRows &rows);

@@ -86,6 +86,7 @@ void LomRows::Fill(TSite &site) {
 
 void LomRows::ShowForSite(TSite &site) {
     rows_.clear();
+    designQuantities_.clear();
     BuildSummaryLists(site);
     Fill(site);
     try {
@@ -98,6 +99,7 @@ void LomRows::ShowForSite(TSite &site) {
 }
 
 void LomRows::appendPartRow(SummaryList &list, int index) {
+    designQuantities_.try_emplace({&list, index}, list[index].Quantity);
     LomRow row;
     row.Kind = LomRowKind::Part;
     row.List = &list;
@@ -223,6 +225,27 @@ bool LomRows::CommitQuantity(int row, const QString &text) {
     return true;
 }
 
+std::int32_t LomRows::DesignQuantity(int row) const {
+    if (row < 0 || row >= Count() || !Line(row))
+        return -1;
+    const LomRow &r = rows_[static_cast<size_t>(row)];
+    const auto found = designQuantities_.find({r.List, r.Index});
+    return found == designQuantities_.end() ? Line(row)->Quantity : found->second;
+}
+
+bool LomRows::HasTypedQuantities() const {
+    for (int r = 0; r < Count(); ++r)
+        if (const TLOM *line = Line(r); line && line->Quantity != DesignQuantity(r))
+            return true;
+    return false;
+}
+
+void LomRows::AddedToDesign(const SummaryList &list, int index, std::int32_t quantity) {
+    const auto found = designQuantities_.find({&list, index});
+    if (found != designQuantities_.end())
+        found->second += quantity;
+}
+
 int LomRows::AddPart(const QString &partNumber, const QString &quantityText) {
     if (!site_)
         return -1;
@@ -257,6 +280,7 @@ int LomRows::AddPart(const QString &partNumber, const QString &quantityText) {
                 line.Quantity = before;
                 throw;
             }
+            AddedToDesign(site.SumAccessories, listed, line.Quantity - before);
         } else {
             const TLOM line = TLOM::CreateCopy(part);
             AddToTotal(Total(), line.NetExtended(), line, QStringLiteral("total of the list"));

@@ -19,6 +19,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace vema {
@@ -98,8 +101,16 @@ public:
     // A quantity that takes the line's price or the list's total beyond what
     // money holds raises FormatError and the line keeps its quantity too.
     // Returns whether the quantity changed. Only the line changes, not the
-    // design's part.
+    // design's part: a typed quantity is used by what is made from this list
+    // (its exports, print and hand-off) and is not saved with the design.
     bool CommitQuantity(int row, const QString &text);
+    // The quantity the design gives the line of a part row (its parts, with
+    // the parts added in this list), or -1 for another row.
+    std::int32_t DesignQuantity(int row) const;
+    // A part row shows a typed quantity other than the design's.
+    bool HasTypedQuantities() const;
+    // The design got a part of `quantity` more on line `index` of `list`.
+    void AddedToDesign(const SummaryList &list, int index, std::int32_t quantity);
 
     // Adds a catalog part by hand with the quantity typed (a number, rounded
     // to a whole number with halves to the even neighbour): a part of category
@@ -122,6 +133,9 @@ private:
     TSite *site_ = nullptr;
     std::vector<LomRow> rows_;
     bool makerNumbers_ = true;
+    // The design's quantity of each line shown, by list and index: taken
+    // when the line is first shown, kept while the rows are filled again.
+    std::map<std::pair<const SummaryList *, int>, std::int32_t> designQuantities_;
 };
 
 // One record of the printed list: a group title, or a line of a summary list.

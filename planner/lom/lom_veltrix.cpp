@@ -234,6 +234,7 @@ int VeltrixRows::AddPart(const QString &partNumber, const QString &quantityText)
         site->Parts.erase(site->Parts.begin() + index);
         throw;
     }
+    rows_.AddedToDesign(misc, existing, line.Quantity - before);
     site->FileState = FileState::Edit;
     for (int r = 0; r < Count(); ++r) {
         const LomRow &row = rows_.Row(r);

@@ -40,8 +40,8 @@ LomWindowRules::Commit LomWindowRules::CommitQuantity(int row, const QString &ty
     }
     if (const TLOM *line = rows_.Line(row))
         result.text = QString::number(line->Quantity);
-    if (result.changed)
-        changed();
+    // A typed quantity belongs to the list's line, not to the design: it
+    // marks nothing changed.
     return result;
 }
 
@@ -62,6 +62,13 @@ int LomWindowRules::AddChosenPart(const QString &partNumber) {
 
 void LomWindowRules::SwitchPartNumbers() {
     rows_.SetMakerNumbers(!rows_.MakerNumbers());
+}
+
+QString TypedQuantitiesNote(bool printAndHandOff) {
+    return printAndHandOff ? QStringLiteral("Typed quantities are used for this window's exports, print and "
+                                            "hand-off; they are not saved with the design.")
+                           : QStringLiteral("Typed quantities are used for this window's exports; they are "
+                                            "not saved with the design.");
 }
 
 QString LomWindowRules::SpecialInstructions() const {

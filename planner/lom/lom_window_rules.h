@@ -2,8 +2,10 @@
 // What the list-of-materials window does to the list and to the design, apart
 // from drawing: the typed quantities, the parts added from the catalog, the
 // part-number view, the special instructions, the row heights and the
-// hand-off. Every change it makes to the design is reported through
-// `designChanged`, so closing the planner asks to save it.
+// hand-off. Every change it makes to the design (a part added, the special
+// instructions) is reported through `designChanged`, so closing the planner
+// asks to save it. A typed quantity is no change of the design: it stays on
+// the list's line, for the exports, the print and the hand-off of this window.
 #include "planner/lom/lom_exports.h"
 #include "planner/lom/lom_rows.h"
 
@@ -26,8 +28,12 @@ constexpr int LomLineHeight = 15;
 int LomCharsPerLine(int descriptionWidth);
 int LomRowHeight(const QString &description, int charsPerLine);
 
+// The note a list window shows while a typed quantity differs from the
+// design's; `printAndHandOff`: the window also prints and hands off.
+QString TypedQuantitiesNote(bool printAndHandOff);
+
 struct LomWindowHooks {
-    // The design was changed (a part added, a quantity, the special instructions).
+    // The design was changed (a part added, the special instructions).
     std::function<void()> designChanged;
     // The planner was started by the quotation program.
     bool fileFromCommandLine = false;

@@ -8,10 +8,12 @@
 #include "planner/core/site.h"
 #include "planner/lom/lom_rows.h"
 #include "planner/lom/xlsx_library.h"
+#include "planner/lom/xlsx_values.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 
 namespace vema {
 
@@ -100,17 +102,26 @@ public:
             check(xlsx().worksheet_write_number(sheet_, r, c, cell.value, bold ? boldQuantity_ : quantity_),
                   QStringLiteral("number"));
             return;
-        case LomSheetCell::Kind::Money:
-            check(xlsx().worksheet_write_number(sheet_, r, c, cell.value, bold ? boldMoney_ : money_),
+        case LomSheetCell::Kind::Money: {
+            // Money is written in cents, as shown: no binary remainder of a
+            // product or a sum (356.9999999999999 is $357.00), and with its
+            // decimal text (9600.12, not 9600.120000000001).
+            const double cents = fmt::RoundCents(cell.value);
+            check(xlsx().worksheet_write_number(sheet_, r, c, cents, bold ? boldMoney_ : money_),
                   QStringLiteral("amount"));
+            exact_[XlsxCellName(row, col)] = fmt::general(cents);
             return;
+        }
         case LomSheetCell::Kind::Percent:
             check(xlsx().worksheet_write_number(sheet_, r, c, cell.value, percent_),
                   QStringLiteral("percent"));
+            exact_[XlsxCellName(row, col)] = fmt::general(cell.value);
             return;
         }
     }
     lxw_worksheet *sheet() const { return sheet_; }
+    // The decimal text of every amount and percent, by cell name.
+    const std::map<QString, QString> &exactValues() const { return exact_; }
     lxw_format *bold() const { return bold_; }
 
     void close() {
@@ -129,6 +140,7 @@ private:
     }
 
     QByteArray tmp_;
+    std::map<QString, QString> exact_;
     lxw_workbook *book_ = nullptr;
     lxw_worksheet *sheet_ = nullptr;
     lxw_format *bold_ = nullptr, *money_ = nullptr, *boldMoney_ = nullptr, *percent_ = nullptr,
@@ -176,6 +188,7 @@ QByteArray LomWorkbookBytes(const LomSheet &sheet) {
         throw FileError(QStringLiteral("The workbook could not be written (no temporary folder: %1)")
                             .arg(folder.errorString()));
     const QString fileName = folder.filePath(QStringLiteral("list.xlsx"));
+    std::map<QString, QString> exact;
     {
         Workbook book(fileName, folder.path());
         int row = 0;
@@ -217,9 +230,11 @@ QByteArray LomWorkbookBytes(const LomSheet &sheet) {
                   QStringLiteral("column width"));
         // The header block and the column titles stay in view.
         xlsx().worksheet_freeze_panes(book.sheet(), static_cast<lxw_row_t>(titleRow + 1), 0);
+        exact = book.exactValues();
         book.close();
     }
-    return platform::ReadRegularFile(fileName, MaxWorkbookSize);
+    return SetXlsxCellValues(platform::ReadRegularFile(fileName, MaxWorkbookSize),
+                             QStringLiteral("xl/worksheets/sheet1.xml"), exact);
 }
 
 bool IsWorkbookFileName(const QString &fileName) {

@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 
+class QAction;
 class QPlainTextEdit;
 
 namespace vema::widgets {
@@ -22,6 +23,15 @@ QString GetLongHint(const QString &hint);
 // property "Hint").
 void SetHint(QWidget *widget, const QString &hint);
 QString Hint(const QWidget *widget);
+
+// --- Commands that are not available ------------------------------------------
+// A disabled command says why: while `available` is false the control's
+// tooltip and status text are `reason`; available again, it gets back its
+// own hint (SetHint), or no tooltip of its own.
+void SetAvailable(QWidget *widget, bool available, const QString &reason);
+void SetAvailable(QAction *action, bool available, const QString &reason);
+// The reason of a command whose window this installation does not have.
+QString NotInThisInstallation();
 
 // The long hint of the control under the mouse (the nearest ancestor that has
 // a hint), updated as the mouse moves over the program's windows.
@@ -75,7 +85,10 @@ private:
 
 // --- Window positions -----------------------------------------------------------
 // `FormPosition`: a window keeps its designed position when the screen is 480
-// pixels high and is centred on the screen otherwise.
+// pixels high and is centred on the screen otherwise. Either way the window
+// opens whole on its screen: each time it is shown it is cut to the screen's
+// free area where it must (title bar and borders counted), and a later
+// showing keeps the place the user gave it, moved back onto the screen.
 enum class TFormPosition { Designed, ScreenCenter };
 TFormPosition FormPosition();
 void ApplyFormPosition(QWidget *window, QPoint designed);

@@ -2,11 +2,14 @@
 
 #include "common/platform/formats.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace vema::widgets {
 
@@ -74,7 +77,10 @@ void TImpGrid::init(int cols, int rows) {
     frozen_ = new QTableView(this);
     frozen_->setModel(model());
     frozen_->setSelectionModel(selectionModel());
-    frozen_->setItemDelegate(itemDelegate());
+    // A delegate of its own: an editor of the grid is committed to the grid
+    // alone (a shared delegate would hand it to this view too, which does
+    // not know it).
+    frozen_->setItemDelegate(new FixedCellDelegate(this));
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->horizontalHeader()->hide();
     frozen_->verticalHeader()->hide();
@@ -234,6 +240,25 @@ void TImpGrid::SetDefaultRowHeight(int height) {
     for (int r = 0; r < rowCount(); ++r)
         setRowHeight(r, height);
     updateFrozenRows();
+}
+
+void TImpGrid::FitColumnsToText(const QList<int> &except) {
+    // Cells are drawn 3 pixels in from either side.
+    constexpr int Margins = 8;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (except.contains(c))
+            continue;
+        int needs = 0;
+        for (int r = 0; r < rowCount(); ++r) {
+            const QTableWidgetItem *it = item(r, c);
+            if (!it || it->text().isEmpty() || columnSpan(r, c) > 1)
+                continue;
+            const QFont font = it->data(Qt::FontRole).isValid() ? it->font() : this->font();
+            needs = std::max(needs, QFontMetrics(font).horizontalAdvance(it->text()) + Margins);
+        }
+        if (needs > columnWidth(c))
+            setColumnWidth(c, needs);
+    }
 }
 
 void TImpGrid::SetReadOnly(bool readOnly) {

@@ -79,6 +79,13 @@ public:
     int DefaultRowHeight() const;
     void SetDefaultRowHeight(int height);
 
+    // Widens each column to its widest text (in the cell's own font, with
+    // the margins the cells are drawn with), so that no text is cut; a
+    // column is never made narrower. Columns in `except` keep their width
+    // (they wrap their text). Where the columns outgrow the grid it scrolls
+    // sideways.
+    void FitColumnsToText(const QList<int> &except = {});
+
     // The grid accepts no typing in its cells (the default); windows with
     // edit boxes over cells place their own.
     void SetReadOnly(bool readOnly);

@@ -23,21 +23,8 @@ std::map<PageId, PageRulesMaker> &makers() {
 }
 } // namespace
 
-std::optional<PageMessage> PageRules::Answer(const QString &key, const QString &) {
-    return UnknownKey(key);
-}
-
 bool PageRules::NewDesign() const {
     return site_.FileState == FileState::Insert;
-}
-
-PageMessage PageRules::UnknownKey(const QString &key) {
-    return {QStringLiteral("This page has no choice \"%1\".").arg(key), platform::MsgKind::Error, key};
-}
-
-PageMessage PageRules::NotOffered(const QString &key, const QString &value) {
-    return {QStringLiteral("\"%1\" is not offered for \"%2\".").arg(value, key), platform::MsgKind::Error,
-            key};
 }
 
 void RegisterPageRules(PageId page, PageRulesMaker maker) {

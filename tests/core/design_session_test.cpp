@@ -9,6 +9,7 @@
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
 #include "planner/core/site_file.h"
+#include "planner/core/user_settings.h"
 #include "tests/support/design_builder.h"
 #include "tests/support/test_env.h"
 
@@ -356,16 +357,81 @@ TEST_F(DesignSessionTest, OpeningTheCurrentFileReloadsNothing) {
     EXPECT_EQ(site->CompanyName, QStringLiteral("not saved"));
 }
 
-TEST_F(DesignSessionTest, OpenOfTheCommandLineFileAsksNoFileName) {
+// The command-line file is opened once, at start-up, without a dialog;
+// every later Open asks for a file, also when the command-line file could
+// not be opened.
+TEST_F(DesignSessionTest, CommandLineFileIsUsedOnce) {
+    const QString other = tempPath(QStringLiteral("other.tws"));
     SaveSiteFile(*site, designFile);
-    CommandLine line =
-        CommandLine::Parse({QStringLiteral("App=QM"), QStringLiteral("filename=") + designFile});
-    session = makeSession(line);
-    site->FileName.clear();
-    session->Open();
-    EXPECT_TRUE(prompt.fileDialogs.empty());
-    expectState(EditState::Browse, EditState::Browse, "command-line file");
-    EXPECT_EQ(site->FileName, designFile);
+    SaveSiteFile(*site, other);
+    struct Case {
+        const char *what;
+        QString file; // the command line's
+        bool opened;  // by the start-up Open
+    } cases[] = {
+        {"existing file", designFile, true},
+        {"missing file", tempPath(QStringLiteral("none.tws")), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        session =
+            makeSession(CommandLine::Parse({QStringLiteral("App=QM"), QStringLiteral("filename=") + c.file}));
+        site->ClearDesign();
+        site->FileName.clear();
+        prompt.fileDialogs.clear();
+        if (!c.opened)
+            prompt.expectMessage(QString()); // the file cannot be read
+        session->OpenCommandLineFile();
+        EXPECT_TRUE(prompt.fileDialogs.empty());
+        if (c.opened) {
+            expectState(EditState::Browse, EditState::Browse, c.what);
+            EXPECT_EQ(site->FileName, c.file);
+        } else {
+            expectState(EditState::Inactive, EditState::Inactive, c.what);
+        }
+        session->OpenCommandLineFile(); // once only
+        prompt.expectOpenFile(other);
+        session->Open();
+        EXPECT_EQ(prompt.fileDialogs.size(), 1u);
+        EXPECT_EQ(site->FileName, other);
+        ASSERT_TRUE(prompt.allAnswered());
+    }
+}
+
+// Opening a design makes its units the units in use: the menu marks them,
+// the status shows them, the user's settings keep them for New and for the
+// next start, and the repeater designer gets them.
+TEST_F(DesignSessionTest, OpenedDesignsUnitsAreTheUnitsInUse) {
+    TUserSettings settings;
+    UserSettings = &settings;
+    struct Case {
+        Units design;
+        Units chosen;
+    } cases[] = {
+        {Units::Feet, Units::Metres},
+        {Units::Metres, Units::Feet},
+        {Units::Feet, Units::Feet},
+    };
+    for (const Case &c : cases) {
+        site->Units = c.design;
+        SaveSiteFile(*site, designFile);
+        // The session works in the chosen units on another design.
+        site->Units = c.chosen;
+        site->FileName.clear();
+        settings.Units = c.chosen;
+        session = makeSession();
+        EXPECT_EQ(session->markedUnits(), c.chosen);
+        prompt.expectOpenFile(designFile);
+        session->Open();
+        EXPECT_EQ(site->Units, c.design);
+        EXPECT_EQ(session->markedUnits(), c.design);
+        EXPECT_EQ(settings.Units, c.design);
+        EXPECT_EQ(MetricUnits, c.design == Units::Metres);
+        // New starts in the units in use.
+        session->NewDesign(true);
+        EXPECT_EQ(site->Units, c.design);
+    }
+    UserSettings = nullptr;
 }
 
 // A design whose discount file is gone gets the table's and is marked
@@ -612,6 +678,54 @@ TEST_F(DesignSessionTest, UnitsAndModeAlreadyInUseAskNothing) {
     session->ChangeUnits(Units::Feet);
     session->ChangeMode(false);
     EXPECT_EQ(session->editState(), EditState::Edit);
+}
+
+// Another discount file marks an open, saved design changed, so closing asks
+// to save it; the design's own file (or none chosen) changes nothing, a new
+// design stays Insert.
+TEST_F(DesignSessionTest, DiscountFileChange) {
+    const QString other = writeFile(QStringLiteral("other.dsc"), "other");
+    struct Case {
+        Start start;
+        QString chosen;
+        EditState after;
+    } cases[] = {
+        {Start::Saved, discountFile, EditState::Browse},
+        {Start::Saved, QString(), EditState::Browse},
+        {Start::Saved, other, EditState::Edit},
+        {Start::New, other, EditState::Insert},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(startName(c.start));
+        SCOPED_TRACE(c.chosen.toStdString());
+        session = makeSession();
+        reach(c.start);
+        session->ChangeDiscountFile(c.chosen);
+        EXPECT_EQ(site->DiscountFile, c.chosen.isEmpty() ? discountFile : c.chosen);
+        EXPECT_EQ(session->editState(), c.after);
+        if (c.after == EditState::Edit) {
+            prompt.expectMessage(SaveQuestion, Answer::Yes);
+            EXPECT_TRUE(session->CloseQuery());
+            site->DiscountFile.clear();
+            ReadDesignFile(*site, designFile);
+            EXPECT_EQ(site->DiscountFile, other);
+        }
+        site->DiscountFile = discountFile;
+    }
+}
+
+// A new design starts without the special instructions of the one before.
+TEST_F(DesignSessionTest, NewDesignStartsWithoutSpecialInstructions) {
+    reach(Start::Saved);
+    site->SetSpecialInstructions(QStringLiteral("Deliver to the north gate"));
+    session->MarkDesignChanged();
+    prompt.expectMessage(SaveQuestion, Answer::No);
+    session->NewDesign(true);
+    EXPECT_TRUE(site->SpecialInstructionsText().isEmpty());
+    // The answers-file driver's steps alike.
+    site->SetSpecialInstructions(QStringLiteral("Deliver to the north gate"));
+    ResetNewDesign(*site);
+    EXPECT_TRUE(site->SpecialInstructionsText().isEmpty());
 }
 
 // A new mark-up marks an open, saved design changed; a new design stays

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <vector>
 
 using namespace vema;
 
@@ -133,6 +135,7 @@ TEST_F(LomExports, SaveAsAsksForTheFile) {
     sample();
     const QString file = tempPath(QStringLiteral("asked.txt"));
     prompt.expectSaveFile(file);
+    prompt.expectMessage(QStringLiteral("This file does not exist."), platform::Answer::Yes);
     prompt.expectSaveFile(std::nullopt);
     EXPECT_TRUE(SaveListWithDialog(rows));
     EXPECT_FALSE(SaveListWithDialog(rows));
@@ -142,6 +145,83 @@ TEST_F(LomExports, SaveAsAsksForTheFile) {
     EXPECT_EQ(o.filter,
               QStringLiteral("Excel (*.xls)|*.xls|Excel Workbook (*.xlsx)|*.xlsx|Text (*.txt)|*.txt"));
     EXPECT_EQ(o.defaultExtension, QStringLiteral("xls"));
+}
+
+// Save As asks before it replaces a file and before it creates one, and
+// never writes a list over a design or a discount file: each answer, what
+// is on the disk afterwards.
+TEST_F(LomExports, SaveAsAsksBeforeReplacingOrCreatingAndKeepsDesigns) {
+    sample();
+    const QByteArray old = "the file as it was";
+    using platform::Answer;
+    struct Step {
+        const char *expect; // the question (or error) asked; null: another file dialog
+        Answer answer;
+        const char *choose; // the name chosen in the next dialog; null: cancelled
+    };
+    struct Case {
+        const char *what;
+        const char *name; // chosen first
+        bool exists;      // the file is there before
+        std::vector<Step> then;
+        bool written; // the list is in `name` afterwards
+    } cases[] = {
+        {"new file, Yes", "new.txt", false, {{"This file does not exist.", Answer::Yes, nullptr}}, true},
+        {"new file, Cancel",
+         "new.txt",
+         false,
+         {{"This file does not exist.", Answer::Cancel, nullptr}},
+         false},
+        {"existing, Yes", "old.txt", true, {{"Overwrite existing file?", Answer::Yes, nullptr}}, true},
+        {"existing, No, then cancelled",
+         "old.txt",
+         true,
+         {{"Overwrite existing file?", Answer::No, nullptr}, {nullptr, Answer::Ok, nullptr}},
+         false},
+        {"a design",
+         "site1.tws",
+         true,
+         {{"is a design or a discount file", Answer::Ok, nullptr}, {nullptr, Answer::Ok, nullptr}},
+         false},
+        {"a discount file in capitals",
+         "VEMA.DSC",
+         true,
+         {{"is a design or a discount file", Answer::Ok, nullptr}, {nullptr, Answer::Ok, nullptr}},
+         false},
+        {"a new name in the design's place",
+         "site1.TWS",
+         false,
+         {{"is a design or a discount file", Answer::Ok, nullptr}, {nullptr, Answer::Ok, nullptr}},
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = tempPath(QString::fromLatin1(c.name));
+        QFile::remove(file);
+        if (c.exists)
+            writeFile(QString::fromLatin1(c.name), old);
+        prompt.expectSaveFile(file);
+        for (const Step &step : c.then) {
+            if (step.expect)
+                prompt.expectMessage(QString::fromLatin1(step.expect), step.answer);
+            else
+                prompt.expectSaveFile(std::nullopt);
+        }
+        EXPECT_EQ(SaveListWithDialog(rows), c.written);
+        EXPECT_TRUE(prompt.allAnswered());
+        if (c.written)
+            EXPECT_EQ(readFile(file), golden("list.txt"));
+        else if (c.exists)
+            EXPECT_EQ(readFile(file), old);
+        else
+            EXPECT_FALSE(QFileInfo::exists(file));
+    }
+    // A link named like a list that leads to a design is a design.
+    const QString design = writeFile(QStringLiteral("real.tws"), old);
+    const QString link = tempPath(QStringLiteral("link.xls"));
+    ASSERT_TRUE(QFile::link(design, link));
+    EXPECT_TRUE(IsProtectedFromLists(link));
+    EXPECT_FALSE(IsProtectedFromLists(tempPath(QStringLiteral("list.xls"))));
 }
 
 TEST_F(LomExports, TheHandOffFileLiesInTheUsersFolderUnlessThePeerStartedThePlanner) {

@@ -184,6 +184,7 @@ TEST_F(VeltrixList, EverySaveChoiceWritesAFile) {
     for (const auto &c : cases) {
         const QString file = tempPath(QString::fromLatin1(c.name));
         prompt.expectSaveFile(file);
+        prompt.expectMessage(QStringLiteral("This file does not exist."), platform::Answer::Yes);
         EXPECT_TRUE(SaveVeltrixListWithDialog(rows));
         EXPECT_EQ(readFile(file), c.expected(rows)) << c.name;
     }
@@ -199,6 +200,7 @@ TEST_F(VeltrixList, EverySaveChoiceWritesAFile) {
 TEST_F(VeltrixList, TheWorkbookHasTheCustomerColumns) {
     const QString file = tempPath(QStringLiteral("customer.xlsx"));
     prompt.expectSaveFile(file);
+    prompt.expectMessage(QStringLiteral("This file does not exist."), platform::Answer::Yes);
     ASSERT_TRUE(SaveVeltrixListWithDialog(rows));
     const test::XlsxSheet x = test::ReadXlsx(file);
     ASSERT_TRUE(x.error.isEmpty()) << x.error.toStdString();

@@ -33,23 +33,26 @@ protected:
 };
 
 // Each typed text is checked before anything changes; a refused one names the
-// rule in an error box and the row shows the line's quantity again.
+// rule in an error box and the row shows the line's quantity again. A typed
+// quantity is the line's only: the design is never marked changed, and the
+// rows tell while one differs from the design's.
 TEST_F(LomWindowRulesOnSite, TypedQuantityIsCheckedBeforeTheLineChanges) {
     struct Case {
         const char *typed;
-        const char *message; // part of the error shown; null when accepted
-        const char *shown;   // the quantity the row shows afterwards
-        const char *total;   // the list's total afterwards
-        int changes;         // design changes so far
+        const char *message;  // part of the error shown; null when accepted
+        const char *shown;    // the quantity the row shows afterwards
+        const char *total;    // the list's total afterwards
+        bool typedQuantities; // a line differs from the design's quantity
     } cases[] = {
-        {"5", nullptr, "5", "$370.00", 1},            // 5 x $70.00 + $20.00
-        {"5", nullptr, "5", "$370.00", 1},            // the same again: no change
-        {"0", nullptr, "0", "$20.00", 2},             // 0 x $70.00 + $20.00
-        {"-1", "from 0 to 999999", "0", "$20.00", 2}, // negative: refused
-        {"abc", "'abc' is not a valid integer value", "0", "$20.00", 2},
-        {"12.5", "'12.5' is not a valid integer value", "0", "$20.00", 2},
-        {"1000000", "from 0 to 999999", "0", "$20.00", 2},  // huge: refused
-        {"999999", nullptr, "999999", "$69,999,950.00", 3}, // 999999 x $70.00 + $20.00
+        {"5", nullptr, "5", "$370.00", true},            // 5 x $70.00 + $20.00
+        {"5", nullptr, "5", "$370.00", true},            // the same again: no change
+        {"3", nullptr, "3", "$230.00", false},           // the design's 3 again: 3 x $70.00 + $20.00
+        {"0", nullptr, "0", "$20.00", true},             // 0 x $70.00 + $20.00
+        {"-1", "from 0 to 999999", "0", "$20.00", true}, // negative: refused
+        {"abc", "'abc' is not a valid integer value", "0", "$20.00", true},
+        {"12.5", "'12.5' is not a valid integer value", "0", "$20.00", true},
+        {"1000000", "from 0 to 999999", "0", "$20.00", true},  // huge: refused
+        {"999999", nullptr, "999999", "$69,999,950.00", true}, // 999999 x $70.00 + $20.00
     };
     for (const Case &c : cases) {
         if (c.message)
@@ -59,12 +62,20 @@ TEST_F(LomWindowRulesOnSite, TypedQuantityIsCheckedBeforeTheLineChanges) {
         EXPECT_EQ(r.text, QString::fromLatin1(c.shown)) << c.typed;
         EXPECT_EQ(rules->Rows().CellText(1, ColQty), QString::fromLatin1(c.shown)) << c.typed;
         EXPECT_EQ(rules->Rows().TotalText(), QString::fromLatin1(c.total)) << c.typed;
-        EXPECT_EQ(changes, c.changes) << c.typed;
+        EXPECT_EQ(rules->Rows().HasTypedQuantities(), c.typedQuantities) << c.typed;
+        EXPECT_EQ(rules->Rows().DesignQuantity(1), 3) << c.typed;
+        EXPECT_EQ(changes, 0) << c.typed;
     }
     // The line's total follows its quantity: 999999 x $70.00.
     EXPECT_EQ(rules->Rows().CellText(1, ColTotal), QStringLiteral("$69,999,930.00"));
     // A title row takes no quantity.
     EXPECT_FALSE(rules->CommitQuantity(0, QStringLiteral("4")).changed);
+    EXPECT_EQ(rules->Rows().DesignQuantity(0), -1);
+    // The rows filled again (the other part numbers) keep the typed quantity and the design's.
+    rules->SwitchPartNumbers();
+    rules->Rows().Fill(*site);
+    EXPECT_EQ(rules->Rows().CellText(1, ColQty), QStringLiteral("999999"));
+    EXPECT_TRUE(rules->Rows().HasTypedQuantities());
 }
 
 // A quantity that takes the total beyond what money holds is refused like a
@@ -109,6 +120,15 @@ TEST_F(LomWindowRulesOnSite, AddingAPartAsksTheQuantityOnce) {
     EXPECT_EQ(rules->Rows().TotalText(), QStringLiteral("$387.50"));
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(site->FileState, FileState::Edit);
+    // Added parts are the design's: no typed quantity. A typed one stays
+    // typed when more of the part is added.
+    EXPECT_FALSE(rules->Rows().HasTypedQuantities());
+    rules->CommitQuantity(4, QStringLiteral("6"));
+    prompt.expectInput(QStringLiteral("Enter Quantity"), QStringLiteral("1"));
+    EXPECT_EQ(rules->AddChosenPart(QStringLiteral("TL-9")), 4);
+    EXPECT_EQ(rules->Rows().CellText(4, ColQty), QStringLiteral("7"));
+    EXPECT_EQ(rules->Rows().DesignQuantity(4), 6);
+    EXPECT_TRUE(rules->Rows().HasTypedQuantities());
 }
 
 TEST_F(LomWindowRulesOnSite, PartNumberSwitchChangesTheColumnNotTheExports) {

@@ -7,6 +7,7 @@
 #include "planner/lom/lom_exports.h"
 #include "planner/lom/lom_rows.h"
 #include "planner/lom/lom_workbook.h"
+#include "planner/lom/xlsx_values.h"
 #include "tests/lom/list_commands.h"
 #include "tests/lom/veltrix_fixture.h"
 #include "tests/lom/xlsx_sheet.h"
@@ -15,6 +16,7 @@
 
 #include <QDate>
 #include <QTextStream>
+#include <iterator>
 
 using namespace vema;
 
@@ -47,6 +49,7 @@ protected:
 TEST_F(Workbook, NumbersMoneyBoldTitlesFrozenHeaderAndTotals) {
     const QString file = tempPath(QStringLiteral("list.xlsx"));
     prompt.expectSaveFile(file);
+    prompt.expectMessage(QStringLiteral("This file does not exist."), platform::Answer::Yes);
     ASSERT_TRUE(SaveListWithDialog(rows));
     const test::XlsxSheet x = test::ReadXlsx(file);
     ASSERT_TRUE(x.error.isEmpty()) << x.error.toStdString();
@@ -98,6 +101,48 @@ TEST_F(Workbook, NumbersMoneyBoldTitlesFrozenHeaderAndTotals) {
     EXPECT_GT(x.widths[2], 40);
     EXPECT_LE(x.widths[2], 62);
     EXPECT_GE(x.widths[5], QStringLiteral("$2,070.00").size());
+}
+
+// Amounts reach the file in cents with their decimal text, whatever binary
+// remainder the products and sums carry; quantities and percents as given.
+TEST_F(Workbook, AmountsAreWrittenInCents) {
+    struct Case {
+        const char *what;
+        LomSheetCell cell;
+        const char *value; // the cell's text in the file
+    } cases[] = {
+        {"a product just under $357.00", LomSheetCell::Money(356.9999999999999), "357"},
+        {"a sum just over $9,600.12", LomSheetCell::Money(9600.120000000001), "9600.12"},
+        {"exactly 9600.12", LomSheetCell::Money(9600.12), "9600.12"},
+        {"0.1 + 0.2", LomSheetCell::Money(0.1 + 0.2), "0.3"},
+        {"half a cent, away from zero", LomSheetCell::Money(-12.345), "-12.35"},
+        {"a quantity", LomSheetCell::Number(12), "12"},
+        {"a mark-up", LomSheetCell::Percent(12.5), "12.5"},
+    };
+    LomSheet sheet;
+    sheet.titles = {QStringLiteral("Value")};
+    for (const Case &c : cases)
+        sheet.rows.push_back({false, {c.cell}});
+    const QString file = writeFile(QStringLiteral("cents.xlsx"), LomWorkbookBytes(sheet));
+    const test::XlsxSheet x = test::ReadXlsx(file);
+    ASSERT_TRUE(x.error.isEmpty()) << x.error.toStdString();
+    // No header block: a blank row, the titles in row 2, the values from row 3 on.
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(x.at(XlsxCellName(static_cast<int>(i) + 2, 0)).value, QString::fromLatin1(cases[i].value))
+            << cases[i].what;
+    EXPECT_EQ(x.at(QStringLiteral("A3")).numberFormat, Money);
+}
+
+TEST(XlsxValues, CellNames) {
+    EXPECT_EQ(XlsxCellName(0, 0), QStringLiteral("A1"));
+    EXPECT_EQ(XlsxCellName(8, 25), QStringLiteral("Z9"));
+    EXPECT_EQ(XlsxCellName(8, 27), QStringLiteral("AB9"));
+    EXPECT_EQ(XlsxCellName(0, 701), QStringLiteral("ZZ1"));
+    EXPECT_EQ(XlsxCellName(0, 702), QStringLiteral("AAA1"));
+    // Bytes that are no zip file are refused, not written.
+    EXPECT_THROW(SetXlsxCellValues(QByteArray(100, 'x'), QStringLiteral("xl/worksheets/sheet1.xml"),
+                                   {{QStringLiteral("A1"), QStringLiteral("1")}}),
+                 FileError);
 }
 
 TEST_F(Workbook, AFullDiskKeepsTheOldFileAndLeavesNoStrayFile) {

@@ -32,6 +32,7 @@ TempEnvironment::~TempEnvironment() {
     if (current_ != this)
         return;
     platform::testing::FailWrites(0);
+    platform::testing::OnWriteStep({});
     platform::setPrompt(nullptr);
     current_ = nullptr;
 }

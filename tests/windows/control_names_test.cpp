@@ -10,6 +10,8 @@
 #include "planner/app/start_dialog.h"
 #include "planner/core/command_line.h"
 #include "planner/core/defaults.h"
+#include "planner/core/program_state.h"
+#include "planner/core/site.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
 #include "planner/widgets/graphic_help.h"
@@ -17,9 +19,12 @@
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
 #include "planner/wizard/forms/wizard_page.h"
+#include "tests/support/design_builder.h"
 #include "tests/support/qt_test_env.h"
+#include "tests/support/shipped_planner.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <functional>
 #include <memory>
 
@@ -194,6 +199,21 @@ private slots:
         }
         w.reset();
         wizard::WizardWindow = nullptr;
+    }
+
+    // Every page of the site designer shows its icon at the top left.
+    void everyPageHasItsIcon() {
+        const test::ShippedPlanner planner;
+        auto site = test::DesignBuilder().shippedSettings().shippedCatalogs().resetToDefaults().build();
+        vema::Site = site.get();
+        for (int id = 0; id <= static_cast<int>(wizard::PageId::Congratulations); ++id) {
+            const wizard::PageClass *cls = wizard::FindPageClass(static_cast<wizard::PageId>(id));
+            QVERIFY(cls);
+            std::unique_ptr<wizard::TfrmCorvaneWizardForm> page(cls->create(nullptr));
+            const auto *icon = test::child<QLabel>(page.get(), QStringLiteral("img1"));
+            QVERIFY2(!icon->pixmap().isNull(), qPrintable(cls->name));
+        }
+        vema::Site = nullptr;
     }
 
     // What the finder says when a path does not lead to one control of the type.

@@ -177,6 +177,9 @@ private slots:
         platform::setWindowSettingsFile(QStringLiteral("VEMA.INI"));
         createMain();
         QCOMPARE(main->geometry(), QRect(40, 30, 700, 500));
+        // Shown, it stays there (it is whole on the screen).
+        main->show();
+        QCOMPARE(main->geometry(), QRect(40, 30, 700, 500));
         QVERIFY(env->readFile(env->userPath(QStringLiteral("VEMA.INI"))).contains("frmMain=40,30,700,500"));
     }
 

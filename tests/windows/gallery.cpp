@@ -1,7 +1,13 @@
 // Shows each window of the planner with sample content and saves a picture of
 // it, to look at the windows without clicking through the program:
-//   window_gallery <output folder>
-// (run it under Xvfb: xvfb-run -a bin/window_gallery /tmp/gallery)
+//   window_gallery <output folder> [WIDTHxHEIGHT] [--check]
+// (run it under Xvfb: xvfb-run -a bin/window_gallery /tmp/gallery, or
+// offscreen). With a screen size (offscreen, e.g. 1366x768) each window is
+// also saved as "<name>_screen.png": the screen with the window where it
+// opens, and a window that does not open whole and centred is a finding.
+// Texts a window shows cut are findings too. The findings are listed in
+// "findings.txt" and on standard error; with --check the gallery exits
+// with 1 when there are any.
 #include "tests/windows/gallery.h"
 #include "common/platform/folders.h"
 #include "common/platform/registry.h"
@@ -29,19 +35,25 @@
 #include "planner/wizard/forms/page_class.h"
 #include "planner/wizard/forms/wizard_frame.h"
 #include "planner/wizard/forms/wizard_page.h"
+#include "tests/support/cut_text.h"
 #include "tests/support/find_child.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
 #include <map>
 
 using namespace vema;
@@ -49,6 +61,13 @@ using namespace vema;
 namespace {
 
 QString outDir;
+QSize screenSize; // empty: the platform's own screen
+QStringList findings;
+
+void addFinding(const QString &name, const QString &finding) {
+    findings << name + QStringLiteral(": ") + finding;
+    std::fprintf(stderr, "window gallery: %s\n", qPrintable(findings.back()));
+}
 
 std::map<std::string, std::function<void()>> &sections() {
     static std::map<std::string, std::function<void()>> s;
@@ -83,7 +102,40 @@ void save(QWidget *w, const QString &name) {
     w->raise();
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    w->grab().save(outDir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    const QPixmap picture = w->grab();
+    picture.save(outDir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    for (const QString &cut : test::CutTexts(w))
+        addFinding(name, QStringLiteral("cut text ") + cut);
+    if (!screenSize.isEmpty() && w->isWindow()) {
+        // Whole on the screen, and centred where it is a window of its own.
+        const QRect area = w->screen()->availableGeometry();
+        const QRect frame = w->frameGeometry();
+        if (!area.contains(frame))
+            addFinding(name, QStringLiteral("not whole on the screen (%1,%2 %3x%4)")
+                                 .arg(frame.x())
+                                 .arg(frame.y())
+                                 .arg(frame.width())
+                                 .arg(frame.height()));
+        else if ((qobject_cast<QDialog *>(w) || qobject_cast<QMainWindow *>(w)) &&
+                 (frame.center() - area.center()).manhattanLength() > 4)
+            addFinding(name, QStringLiteral("not centred (%1,%2 %3x%4)")
+                                 .arg(frame.x())
+                                 .arg(frame.y())
+                                 .arg(frame.width())
+                                 .arg(frame.height()));
+    }
+    if (!screenSize.isEmpty() && w->isWindow()) {
+        // The screen with the window where it opened, its frame outlined.
+        QImage screen(screenSize, QImage::Format_RGB32);
+        screen.fill(QColor(58, 110, 165));
+        QPainter p(&screen);
+        const QRect frame = w->frameGeometry();
+        p.drawPixmap(w->geometry().topLeft(), picture);
+        p.setPen(QPen(Qt::red, 2));
+        p.drawRect(frame.adjusted(0, 0, -1, -1));
+        p.end();
+        screen.save(outDir + QLatin1Char('/') + name + QStringLiteral("_screen.png"));
+    }
 }
 
 vema::SiteEnvironment ShippedEnvironment(const QString &userFolder) {
@@ -119,6 +171,27 @@ GallerySection::GallerySection(const char *name, std::function<void()> shoot) {
 } // namespace gallery
 
 int main(int argc, char *argv[]) {
+    // A screen of the size asked for: the offscreen platform reads it from a file.
+    QTemporaryDir config;
+    const bool check = argc > 1 && QByteArray(argv[argc - 1]) == "--check";
+    if (check)
+        --argc;
+    if (argc > 2) {
+        const QList<QByteArray> size = QByteArray(argv[2]).split('x');
+        if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0) {
+            screenSize = QSize(size[0].toInt(), size[1].toInt());
+            QFile file(config.filePath(QStringLiteral("screen.json")));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                                          "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                          "\"logicalBpi\": 96, \"dpr\": 1}]}")
+                               .arg(screenSize.width())
+                               .arg(screenSize.height())
+                               .toUtf8());
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
+        }
+    }
     QApplication app(argc, argv);
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
@@ -144,7 +217,8 @@ int main(int argc, char *argv[]) {
     }
     app::TfrmMain main(CommandLine::Parse({QStringLiteral("App=QM")}), app::plannerWindows());
     main.SetShowStartDialog(false);
-    main.resize(800, 580);
+    if (screenSize.isEmpty())
+        main.resize(800, 580);
     save(&main, QStringLiteral("main"));
     // The design commands on: a one-page edit that ended with OK.
     main.session().PageEdit([] { return true; });
@@ -269,9 +343,12 @@ int main(int argc, char *argv[]) {
     }
     for (const auto &[name, shoot] : sections())
         shoot();
+    QFile list(outDir + QStringLiteral("/findings.txt"));
+    if (list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        list.write((findings.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     vema::UserSettings = nullptr;
     vema::DiscountTable = nullptr;
-    return 0;
+    return check && !findings.isEmpty() ? 1 : 0;
 }
 
 #include "gallery.moc"

@@ -4,6 +4,9 @@
 #include "planner/widgets/imp_grid.h"
 #include "tests/support/qt_test_env.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 using vema::widgets::TImpGrid;
@@ -140,6 +143,41 @@ private slots:
         grid.SetReadOnly(false);
         QVERIFY(grid.item(1, 1)->flags() & Qt::ItemIsEditable);
         QVERIFY(!(grid.item(0, 0)->flags() & Qt::ItemIsEditable));
+    }
+
+    // A typed cell is committed by Enter, Tab or leaving it, without a
+    // warning from the view that keeps the fixed rows in view.
+    void editingACellWarnsNothing_data() {
+        QTest::addColumn<int>("key"); // 0: the focus moves elsewhere
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("focus out") << 0;
+    }
+    void editingACellWarnsNothing() {
+        QFETCH(int, key);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("commitData|closeEditor")));
+        QWidget window;
+        TImpGrid grid(3, 4, &window);
+        QLineEdit other(&window);
+        other.move(0, 200);
+        grid.resize(300, 150);
+        grid.SetReadOnly(false);
+        grid.SetHeaderCol({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid.setCurrentCell(1, 1);
+        grid.SetCells(1, 1, QString());
+        grid.editItem(grid.item(1, 1));
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != &grid);
+        QTest::keyClicks(editor, QStringLiteral("42"));
+        if (key)
+            QTest::keyClick(editor, Qt::Key(key));
+        else
+            other.setFocus();
+        QTest::qWait(10);
+        QCOMPARE(grid.Cells(1, 1), QStringLiteral("42"));
     }
 
     void outsideTheGridIsIgnored() {

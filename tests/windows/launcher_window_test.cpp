@@ -100,7 +100,8 @@ private slots:
         QVERIFY(child<QAction>(w.get(), "pmDetails")->isChecked());
         QCOMPARE(child<QStackedWidget>(w.get(), "nbPages")->currentIndex(), 0);
         QCOMPARE(child<QLabel>(w.get(), "lblHeader")->text(), QStringLiteral(" Kitbench Desktop"));
-        QVERIFY(!child<QAction>(w.get(), "miUpdate")->isEnabled());
+        QVERIFY(child<QAction>(w.get(), "miUpdate")->isEnabled());
+        QVERIFY(child<QAction>(w.get(), "pmUpdate")->isEnabled());
 
         tree(*w)->setCurrentItem(node(*w, "Tools"));
         QCOMPARE(child<QStackedWidget>(w.get(), "nbPages")->currentIndex(), 1);

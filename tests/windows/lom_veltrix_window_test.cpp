@@ -146,7 +146,11 @@ private slots:
         QCOMPARE(grid->Cells(9, antenna), QStringLiteral("$3,450.00"));
         QCOMPARE(frm->Rows().TotalList(), before + 1380);
         QCOMPARE(total->text(), frm->Rows().TotalListText());
-        QCOMPARE(changes, 1);
+        // The list's quantity, not the design's: nothing is marked changed
+        // and the window says the typed quantity is not saved.
+        auto *note = test::child<QLabel>(frm.get(), QStringLiteral("lblTypedQuantities"));
+        QCOMPARE(changes, 0);
+        QVERIFY(note->isVisible());
 
         // A refused quantity: the message, the edit shows 5 again.
         env->prompt.expectMessage(QStringLiteral("whole number"));
@@ -154,7 +158,11 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(edit->text(), QStringLiteral("5"));
         QCOMPARE(frm->Rows().Line(antenna)->Quantity, 5);
-        QCOMPARE(changes, 1);
+        QCOMPARE(changes, 0);
+        // The design's 3 again: the note goes.
+        edit->setText(QStringLiteral("3"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(note->isHidden());
     }
 
     void aPartAddedTwiceIsOneLine() {
@@ -193,6 +201,7 @@ private slots:
         // Save As with the dialog's default type writes that type.
         const QString file = env->path(QStringLiteral("list.xls"));
         env->prompt.expectSaveFile(file);
+        env->prompt.expectMessage(QStringLiteral("This file does not exist."), platform::Answer::Yes);
         test::child<QAction>(frm.get(), QStringLiteral("miSaveAs"))->trigger();
         QCOMPARE(test::TempEnvironment::readFile(file), VeltrixSpreadsheetText(frm->Rows()));
         QCOMPARE(env->prompt.fileDialogs.at(0).defaultExtension, QStringLiteral("xls"));

@@ -11,6 +11,7 @@
 #include "planner/core/command_line.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
+#include "planner/core/site_file.h"
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/lom_window.h"
@@ -24,14 +25,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
+#include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace vema;
@@ -138,9 +146,22 @@ private slots:
         QCOMPARE(total(), QStringLiteral("$196.00"));
         QCOMPARE(form->QuantityEdit(1)->text(), QStringLiteral("2"));
         QVERIFY(!form->QuantityEdit(0));
-        // The header strip is the grid's columns.
+        // The header strip is the grid's columns; the description at least as
+        // designed, and as wide as the window's room.
         QHeaderView *header = child<QHeaderView>(form.get(), QStringLiteral("Header1"));
-        QCOMPARE(header->sectionSize(2), 211);
+        QCOMPARE(header->sectionSize(2), grid()->ColWidths(2));
+        QVERIFY(header->sectionSize(2) >= 211);
+        int columns = 0;
+        for (int c = 0; c < 6; ++c)
+            columns += grid()->ColWidths(c);
+        QVERIFY(columns >= grid()->viewport()->width()); // no empty room beside the columns
+        // Grown, the window gives the description the room; narrowed, it takes it back.
+        form->resize(form->width() + 200, form->height());
+        QApplication::processEvents();
+        QVERIFY(grid()->ColWidths(2) >= 411);
+        form->resize(form->width() - 300, form->height());
+        QApplication::processEvents();
+        QCOMPARE(grid()->ColWidths(2), 211);
         QCOMPARE(grid()->model()->headerData(1, Qt::Horizontal).toString(),
                  QStringLiteral("Corvane Part No"));
         QCOMPARE(
@@ -150,13 +171,19 @@ private slots:
     }
 
     // Enter commits; a refused text is named and the old quantity comes back;
-    // leaving the edit commits too.
+    // leaving the edit commits too. A typed quantity is the list's, not the
+    // design's: nothing is marked changed, and the window says so while a
+    // typed quantity differs from the design's.
     void typedQuantityUpdatesTheTotals() {
         openList();
+        auto *note = child<QLabel>(form.get(), QStringLiteral("lblTypedQuantities"));
+        QVERIFY(note->isHidden());
         typeQuantity(1, QStringLiteral("5"));
         QCOMPARE(cell(5, 1), QStringLiteral("$350.00")); // 5 x $70.00
         QCOMPARE(total(), QStringLiteral("$406.00"));    // $350.00 + $56.00
-        QCOMPARE(changes, 1);
+        QCOMPARE(changes, 0);
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().contains(QStringLiteral("not saved with the design")));
         env->prompt.expectMessage(QStringLiteral("from 0 to 999999"));
         typeQuantity(1, QStringLiteral("-2"));
         QCOMPARE(form->QuantityEdit(1)->text(), QStringLiteral("5"));
@@ -165,7 +192,7 @@ private slots:
         typeQuantity(1, QStringLiteral("7.5"));
         QCOMPARE(form->QuantityEdit(1)->text(), QStringLiteral("5"));
         QCOMPARE(total(), QStringLiteral("$406.00"));
-        QCOMPARE(changes, 1);
+        QCOMPARE(changes, 0);
         // Typed, then the focus moves to the other edit: committed.
         QLineEdit *edit = form->QuantityEdit(3);
         edit->setFocus();
@@ -174,7 +201,13 @@ private slots:
         form->QuantityEdit(1)->setFocus();
         QCOMPARE(cell(5, 3), QStringLiteral("$168.00")); // 3 x $56.00
         QCOMPARE(total(), QStringLiteral("$518.00"));    // $350.00 + $168.00
-        QCOMPARE(changes, 2);
+        QCOMPARE(changes, 0);
+        // The design's quantities typed again: the note goes.
+        typeQuantity(1, QStringLiteral("2"));
+        QVERIFY(note->isVisible());
+        typeQuantity(3, QStringLiteral("1"));
+        QVERIFY(note->isHidden());
+        QCOMPARE(site->FileState, FileState::Browse);
     }
 
     // The browser opens on "Add Component"; the user picks a heading and
@@ -276,6 +309,85 @@ private slots:
         QCOMPARE(previews, 1);
     }
 
+    // The printed title "List Of Materials For <site>" wraps, or takes a
+    // smaller font, and is never cut at the margins: no ink outside them.
+    void printedTitleIsNeverCut_data() {
+        QTest::addColumn<QString>("siteName");
+        QTest::newRow("short") << QStringLiteral("Hilltop 7");
+        QTest::newRow("75 characters with blanks")
+            << QStringLiteral("North Ridge Water Tower Replacement Site Phase Two Sector Alpha Build 2024");
+        QTest::newRow("75 characters without a blank") << QString(75, QLatin1Char('W'));
+    }
+    void printedTitleIsNeverCut() {
+        QFETCH(QString, siteName);
+        openList();
+        site->SiteName = siteName;
+        const lom::TfrmLOMRpt rpt(*site, true, QString(), QDate(2024, 3, 5));
+        const auto pages = rpt.Report().layout();
+        QRectF header;
+        for (const auto &p : pages.front())
+            if (p.kind == report::BandedReport::Placed::PageHeader)
+                header = p.rect;
+        QVERIFY(!header.isEmpty());
+        // Letter at one pixel a point.
+        QImage image(612, 792, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        rpt.Report().paintPage(painter, pages, 0, 1.0);
+        painter.end();
+        const QRect margins = header.toAlignedRect();
+        int inkInside = 0;
+        for (int y = margins.top(); y < margins.bottom(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool ink = qGray(image.pixel(x, y)) < 160;
+                const bool inside = x >= header.left() - 1 && x <= header.right() + 1;
+                QVERIFY2(!ink || inside, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+                inkInside += ink;
+            }
+        QVERIFY(inkInside > 0);
+    }
+
+    // The mouse wheel scrolls the list and its scroll bar alike: the thumb
+    // stays in view and follows, at the top at the start and at the bottom at
+    // the end; the grid keeps its width in columns as the window grows.
+    void wheelScrollingMovesTheScrollBar() {
+        openList();
+        // A window too low for its five rows.
+        form->resize(form->width(), 150);
+        QApplication::processEvents();
+        QScrollBar *bar = grid()->verticalScrollBar();
+        const auto thumb = [bar] {
+            QStyleOptionSlider o;
+            o.initFrom(bar);
+            o.subControls = QStyle::SC_None;
+            o.activeSubControls = QStyle::SC_None;
+            o.orientation = bar->orientation();
+            o.minimum = bar->minimum();
+            o.maximum = bar->maximum();
+            o.sliderPosition = bar->sliderPosition();
+            o.sliderValue = bar->value();
+            o.singleStep = bar->singleStep();
+            o.pageStep = bar->pageStep();
+            o.upsideDown = bar->invertedAppearance();
+            return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
+        };
+        QVERIFY(bar->maximum() > 0);
+        const QRect atStart = thumb();
+        for (int i = 0; i < 60; ++i) {
+            const QPoint at = grid()->viewport()->rect().center();
+            QWheelEvent wheel(at, grid()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid()->viewport(), &wheel);
+        }
+        QApplication::processEvents();
+        const QRect atEnd = thumb();
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(atStart.top() < atEnd.top());
+        QVERIFY(atEnd.height() > 4 && atStart.height() > 4);
+        // The last row is in view.
+        QCOMPARE(grid()->rowAt(grid()->viewport()->height() - 2), grid()->RowCount() - 1);
+    }
+
     // --- The catalog browser alone --------------------------------------------------------
 
     void browserTreePagesAndChoice() {
@@ -331,14 +443,40 @@ private slots:
         QCOMPARE(browser.Description(), QStringLiteral("Feeder cable 2"));
     }
 
+    // Shown again (the list keeps one browser), the browser opens at the size
+    // it had, whole on the screen, and its tree keeps its room.
+    void browserKeepsItsSizeWhenShownAgain() {
+        TfrmPartList browser(
+            std::make_unique<PartCatalog>(Units::Feet, test::TempEnvironment::readFile(kCatalog)));
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        auto *tree = child<QTreeWidget>(&browser, QStringLiteral("TreeView1"));
+        const QSize first = browser.size();
+        const int treeHeight = tree->height();
+        browser.hide();
+        tree->setCurrentItem(findItem(tree, QStringLiteral("Cables")));
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        QCOMPARE(browser.size(), first);
+        QVERIFY(tree->height() >= treeHeight);
+        QVERIFY(browser.screen()->availableGeometry().contains(browser.frameGeometry()));
+    }
+
     // --- The main window's list ------------------------------------------------------------
 
-    // A quantity typed in the list marks the open design changed: closing asks to save.
-    void theListMarksTheMainWindowsDesignChanged() {
-        const test::ShippedPlanner planner;
-        const app::PlannerWindows windows = app::plannerWindows();
-        QVERIFY(windows.listOfMaterials);
-        {
+    // What the list does to the main window's design: a typed quantity is the
+    // list's (the design stays unchanged, closing asks nothing, the file is
+    // not rewritten); special instructions are the design's (changed, closing
+    // asks, and Save keeps them).
+    void theListMarksTheMainWindowsDesignChangedOnlyWhenSaveKeepsIt() {
+        struct Case {
+            const char *what;
+            bool instructions; // else a typed quantity
+        } cases[] = {{"typed quantity", false}, {"special instructions", true}};
+        for (const Case &c : cases) {
+            const test::ShippedPlanner planner;
+            const app::PlannerWindows windows = app::plannerWindows();
+            QVERIFY(windows.listOfMaterials);
             app::TfrmMain main(CommandLine::Parse({}), windows);
             main.SetShowStartDialog(false);
             // A saved, unchanged Rire Rovir design with one part added by hand.
@@ -352,22 +490,44 @@ private slots:
             const int index =
                 main.site().AddPart(catalog.at(0).fieldString(LomCol::PartNumber), QString(), Cat::ByHand);
             main.site().Part(index).Quantity = 1;
-            env->prompt.expectSaveFile(env->path(QStringLiteral("list.tws")));
+            const QString file = env->path(QStringLiteral("list.tws"));
+            QFile::remove(file);
+            env->prompt.expectSaveFile(file);
             main.session().Save();
             QCOMPARE(main.session().editState(), EditState::Browse);
-            whenOpen<TfrmLOM>([](TfrmLOM *list) {
-                QLineEdit *edit = list->QuantityEdit(1); // row 0 stays blank in Rire Rovir mode
-                QVERIFY(edit);
-                edit->setFocus();
-                edit->selectAll();
-                QTest::keyClicks(edit, QStringLiteral("7"));
-                QTest::keyClick(edit, Qt::Key_Return);
+            const QByteArray saved = test::TempEnvironment::readFile(file);
+            whenOpen<TfrmLOM>([c](TfrmLOM *list) {
+                if (c.instructions) {
+                    whenOpen<lom::TfrmSpecialInstructions>([](lom::TfrmSpecialInstructions *dialog) {
+                        child<QPlainTextEdit>(dialog, QStringLiteral("memSpecialInstructions"))
+                            ->setPlainText(QStringLiteral("Crane on site"));
+                        dialog->accept();
+                    });
+                    list->btnSpecialInstructionsClick();
+                } else {
+                    QLineEdit *edit = list->QuantityEdit(1); // row 0 stays blank in Rire Rovir mode
+                    QVERIFY(edit);
+                    edit->setFocus();
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QStringLiteral("7"));
+                    QTest::keyClick(edit, Qt::Key_Return);
+                }
                 list->accept();
             });
             main.session().ShowListOfMaterials();
-            QCOMPARE(main.session().editState(), EditState::Edit);
-            env->prompt.expectMessage(QStringLiteral("Save changes to file?"), platform::Answer::No);
+            if (!c.instructions) {
+                QVERIFY2(main.session().editState() == EditState::Browse, c.what);
+                QCOMPARE(main.stateText(), QStringLiteral("Browse"));
+                QVERIFY(main.close()); // nothing to ask
+                QCOMPARE(test::TempEnvironment::readFile(file), saved);
+                continue;
+            }
+            QVERIFY2(main.session().editState() == EditState::Edit, c.what);
+            env->prompt.expectMessage(QStringLiteral("Save changes to file?"), platform::Answer::Yes);
             QVERIFY(main.close());
+            TSite reopened(nullptr, false, main.site().Environment());
+            ReadDesignFile(reopened, file);
+            QCOMPARE(reopened.SpecialInstructionsText(), QStringLiteral("Crane on site"));
         }
     }
 };

@@ -216,7 +216,8 @@ private slots:
         auto *list = child<QComboBox>(&dialog, QStringLiteral("cboMainFeeder"));
         QCOMPARE(grid->Cells(0, 2), QStringLiteral("Run #2"));
         QCOMPARE(grid->Cells(RunColVertical, 0), QStringLiteral("Vertical Lgth"));
-        QCOMPARE(grid->columnWidth(RunColCable), 175);
+        // At least as designed; wider where a cable's name needs it (never cut).
+        QVERIFY(grid->columnWidth(RunColCable) >= 175);
         QCOMPARE(grid->columnWidth(RunColCablePart), 0);
         QVERIFY(!list->isVisible());
 

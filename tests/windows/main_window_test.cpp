@@ -19,6 +19,7 @@
 #include "planner/core/user_settings.h"
 #include "planner/lom/discounts.h"
 #include "planner/lom/forms/discount_windows.h"
+#include "planner/widgets/form_support.h"
 #include "planner/widgets/graphic_help.h"
 #include "planner/widgets/imp_grid.h"
 #include "planner/widgets/program_icon.h"
@@ -32,14 +33,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <cerrno>
 #include <functional>
 
@@ -254,15 +258,32 @@ private slots:
         QCOMPARE(label("pnlState")->text(), QStringLiteral("Browse"));
         QVERIFY(!main->ShowStartDialog());
         QVERIFY(button("sbAll")->isEnabled());
+        // The file is used once: a later Open asks for a file.
+        const size_t dialogs = env->prompt.fileDialogs.size();
+        env->prompt.expectOpenFile(std::nullopt);
+        main->miOpenClick();
+        QCOMPARE(env->prompt.fileDialogs.size(), dialogs + 1);
+        QCOMPARE(main->site().FileName, file);
     }
 
+    // Started on a file that is not there: nothing is opened, and File >
+    // Open then asks for a file instead of trying that one again.
     void missingCommandLineFileOpensNothing() {
         setUpProgram();
+        createMain();
+        const QString other = savedDesign(QStringLiteral("other.tws"));
+        main.reset();
         createMain(
             {QStringLiteral("App=QM"), QStringLiteral("filename=") + env->path(QStringLiteral("none.tws"))});
         QCOMPARE(main->site().FileState, FileState::Inactive);
         QVERIFY(main->site().FileName.isEmpty());
         QVERIFY(!main->ShowStartDialog());
+        for (int i = 0; i < 2; ++i) {
+            env->prompt.expectOpenFile(i == 0 ? std::optional<QString>() : std::optional<QString>(other));
+            main->miOpenClick();
+        }
+        QCOMPARE(main->site().FileName, other);
+        QCOMPARE(label("pnlState")->text(), QStringLiteral("Browse"));
     }
 
     void otherTagDoesNotOpenTheFile() {
@@ -695,6 +716,95 @@ private slots:
         onlyTheList();
     }
 
+    // A feet design opened while metres are chosen: the menu, the status and
+    // the user's settings all say feet, and New starts in feet.
+    void openedDesignsUnitsAreTheUnitsInUse() {
+        setUpProgram();
+        createMain();
+        main->show();
+        const QString file = savedDesign();
+        main.reset();
+        vema::UserSettings->Units = Units::Metres; // chosen before
+        createMain();
+        main->show();
+        QVERIFY(action("miMetres")->isChecked());
+        env->prompt.expectOpenFile(file);
+        main->miOpenClick();
+        QCOMPARE(label("pnlUnits")->text(), QStringLiteral("Units: Feet"));
+        QVERIFY(action("miFeet")->isChecked());
+        QVERIFY(!action("miMetres")->isChecked());
+        QCOMPARE(vema::UserSettings->Units, Units::Feet);
+    }
+
+    // Every command that is off says why, in its tooltip and status text:
+    // with no design, with a design, in Rire Rovir mode.
+    void everyDisabledCommandSaysWhy() {
+        setUpProgram();
+        windows.listOfMaterials = [](QWidget *, TSite &) {};
+        createMain();
+        const auto check = [this](const char *state) {
+            for (QAction *a : main->findChildren<QAction *>()) {
+                if (a->isSeparator() || a->objectName().isEmpty() || a->isEnabled())
+                    continue;
+                QVERIFY2(!a->statusTip().isEmpty() && a->toolTip() == a->statusTip(),
+                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(state), a->objectName())));
+            }
+            for (QAbstractButton *b : main->findChildren<QAbstractButton *>()) {
+                if (b->objectName().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")) ||
+                    b->isEnabled())
+                    continue;
+                QVERIFY2(!b->toolTip().isEmpty(),
+                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(state), b->objectName())));
+            }
+        };
+        check("no design");
+        QVERIFY(action("InstructionManual1")
+                    ->statusTip()
+                    .contains(QStringLiteral("not available"), Qt::CaseInsensitive));
+        QVERIFY(button("tbSave")->toolTip().contains(QStringLiteral("No design is open")));
+        savedDesign();
+        check("a design");
+        // Available again: the button's own hint.
+        QCOMPARE(button("tbSave")->toolTip(), QStringLiteral("Save Site Model"));
+        QVERIFY(button("sbCable")->toolTip().contains(QStringLiteral("not available"), Qt::CaseInsensitive));
+        action("miQuikQuote")->trigger();
+        check("Rire Rovir");
+        QVERIFY(button("sbAntenna")->toolTip().contains(QStringLiteral("Rire Rovir")));
+    }
+
+    // The design buttons are in the tab order, in the order of the design's
+    // pages (off ones passed over), and Enter opens the page of the one that
+    // has the focus.
+    void designButtonsAreReachedByTab() {
+        setUpProgram();
+        const PageId more[] = {PageId::SiteLocation, PageId::Jumpers, PageId::MainFeeder, PageId::Hardware,
+                               PageId::Gps};
+        for (PageId id : more)
+            wizard::RegisterPageClass(id, &wizard::PageClassOf<EditPage>());
+        createMain();
+        main->show();
+        savedDesign();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        button("sbAll")->setFocus();
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, (QStringList{"sbAll", "sbAntenna", "sbSiteLocation", "sbCableAll", "sbCable",
+                                      "sbHardware", "sbWeatherproofing", "sbGround", "sbGPS"}));
+        bool opened = false;
+        whenWizardShows([&opened](wizard::TfrmCorvaneWizardForm *) {
+            opened = true;
+            wizard::WizardWindow->reject();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(opened);
+        for (PageId id : more)
+            wizard::RegisterPageClass(id, nullptr);
+    }
+
     void commandsOfMissingWindowsAreDisabled() {
         setUpProgram();
         createMain();
@@ -711,6 +821,30 @@ private slots:
         QVERIFY(!button("sbCable")->isEnabled());
         QVERIFY(button("sbAntenna")->isEnabled());
         QVERIFY(action("miDiscounts")->isEnabled());
+    }
+
+    // A window larger than the screen opens cut to the screen's free area and
+    // centred; shown again it keeps its size and the place the user gave it,
+    // moved back onto the screen where it left it.
+    void windowsOpenWholeOnTheScreen() {
+        QDialog dlg;
+        auto *layout = new QVBoxLayout(&dlg);
+        auto *body = new QLabel(QStringLiteral("body"), &dlg);
+        body->setMinimumSize(2000, 1500);
+        layout->addWidget(body);
+        widgets::CenterOnScreen(&dlg);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const QRect area = dlg.screen()->availableGeometry();
+        QVERIFY2(area.contains(dlg.frameGeometry()), "whole");
+        QVERIFY((dlg.frameGeometry().center() - area.center()).manhattanLength() <= 4);
+        const QSize first = dlg.size();
+        dlg.hide();
+        dlg.move(area.right() - 20, area.bottom() - 20); // mostly off the screen
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.size(), first);
+        QVERIFY2(area.contains(dlg.frameGeometry()), "whole again");
     }
 
     // --- Other commands -----------------------------------------------------------------------------
@@ -980,6 +1114,8 @@ private slots:
         QCOMPARE(action("miSaveAs")->text(), QStringLiteral("Save &as..."));
         QCOMPARE(action("miSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(action("miFeet")->text(), QStringLiteral("   &Feet"));
+        // Off without a design, a design button says why; on, it shows its own hint.
+        main->session().PageEdit([] { return true; });
         QCOMPARE(button("sbAll")->toolTip(),
                  QStringLiteral("Enter company information & select frequency range."));
         QCOMPARE(button("tbNew")->toolTip(), QStringLiteral("Build New Site"));

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
@@ -126,6 +127,37 @@ private slots:
         QCOMPARE(TfrmCustomize::IntervalChoices().last(), QStringLiteral("250"));
         QCOMPARE(TfrmCustomize::HoistingChoices().size(), 26);
         QCOMPARE(TfrmCustomize::HoistingChoices().last(), QStringLiteral("300"));
+    }
+
+    // Every tab, "Hoisting Grips" the last, lies whole in its bar, at the
+    // default font and at a larger desktop font.
+    void everyTabIsInView_data() {
+        QTest::addColumn<int>("points"); // 0: the default font
+        QTest::newRow("default font") << 0;
+        QTest::newRow("12 points") << 12;
+    }
+    void everyTabIsInView() {
+        QFETCH(int, points);
+        const QFont before = QApplication::font();
+        if (points > 0) {
+            QFont larger = before;
+            larger.setPointSize(points);
+            QApplication::setFont(larger);
+        }
+        load(settingsFile(QStringLiteral("Y")));
+        {
+            TfrmCustomize dlg(*defaults);
+            dlg.FormShow();
+            dlg.show();
+            QApplication::processEvents();
+            auto *tabs = control<QTabWidget>(dlg, "PageControl1");
+            QTabBar *bar = tabs->tabBar();
+            QCOMPARE(bar->tabText(bar->count() - 1), QStringLiteral("Hoisting Grips"));
+            for (int i = 0; i < bar->count(); ++i)
+                QVERIFY2(bar->tabRect(i).right() < bar->width() && bar->geometry().right() < tabs->width(),
+                         qPrintable(bar->tabText(i)));
+        }
+        QApplication::setFont(before);
     }
 
     void showFillsFromTheUserSettings() {

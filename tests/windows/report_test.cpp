@@ -48,29 +48,134 @@ std::vector<int> recordsPerPage(const std::vector<BandedReport::Page> &pages) {
 class ReportTest : public QObject {
     Q_OBJECT
 private slots:
+    // Where the page breaks fall. Records are 20 points high, 31 to a page;
+    // "D" a detail, "H" a group title, "D29" 29 details; the summary (the
+    // grand total) is 20 points unless said.
+    void pagesAndGroups_data() {
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<double>("summary");     // 0: none
+        QTest::addColumn<QList<int>>("perPage"); // records on each page
+        QTest::addColumn<bool>("summaryAtTheEnd");
+        QTest::newRow("details only") << "D70" << 0.0 << QList<int>{31, 31, 8} << false;
+        // A title in the last place of page 1 goes to page 2 with its first line.
+        QTest::newRow("title last on a page") << "D30 H D39" << 0.0 << QList<int>{30, 31, 9} << false;
+        // Two titles (an empty group) where page 1 ends: both go to page 2.
+        QTest::newRow("empty group at the end of a page")
+            << "D29 H H D9" << 0.0 << QList<int>{29, 11} << false;
+        // The total does not fit below the last line: the last line goes with it.
+        QTest::newRow("total keeps the last line") << "D31" << 50.0 << QList<int>{30, 1} << true;
+        // ... and the titles of empty groups after that line.
+        QTest::newRow("total keeps the last line and an empty group")
+            << "D30 H" << 20.0 << QList<int>{29, 2} << true;
+        QTest::newRow("total fits") << "D30" << 20.0 << QList<int>{30} << true;
+        // A run of titles taller than a page breaks where it must.
+        QTest::newRow("titles taller than a page") << "H40 D" << 0.0 << QList<int>{31, 10} << false;
+    }
     void pagesAndGroups() {
-        std::vector<report::Record> records(70, {RecordKind::Detail, 0});
-        // 31 a page: 31 + 31 + 8.
-        QCOMPARE(recordsPerPage(sampleReport(records).layout()), (std::vector<int>{31, 31, 8}));
-        // A group header as record 31 (the last place of page 1) moves to page 2 with its first detail.
-        records[30].kind = RecordKind::GroupHeader;
-        const auto pages = sampleReport(records).layout();
-        QCOMPARE(recordsPerPage(pages), (std::vector<int>{30, 31, 9}));
-        for (const auto &page : pages) {
-            int last = -1;
-            for (const auto &p : page)
-                if (p.kind == BandedReport::Placed::RecordBand)
-                    last = p.record;
-            QVERIFY(records[static_cast<size_t>(last)].kind != RecordKind::GroupHeader);
+        QFETCH(QString, records);
+        QFETCH(double, summary);
+        QFETCH(QList<int>, perPage);
+        QFETCH(bool, summaryAtTheEnd);
+        std::vector<report::Record> list;
+        for (const QString &run : records.split(QLatin1Char(' '))) {
+            const int n = run.size() > 1 ? run.mid(1).toInt() : 1;
+            for (int i = 0; i < n; ++i)
+                list.push_back(
+                    {run.startsWith(QLatin1Char('H')) ? RecordKind::GroupHeader : RecordKind::Detail,
+                     static_cast<int>(list.size())});
         }
-        // A summary that does not fit goes to a page of its own; the footer sits on every page.
-        BandedReport withSummary = sampleReport(std::vector<report::Record>(31, {RecordKind::Detail, 0}));
-        withSummary.summary = {[](double) { return 50.0; }, [](QPainter &, const QRectF &) {}};
-        const auto summaryPages = withSummary.layout();
-        QCOMPARE(summaryPages.size(), size_t(2));
-        QCOMPARE(summaryPages[1][1].kind, BandedReport::Placed::Summary);
-        for (const auto &page : summaryPages)
+        BandedReport r = sampleReport(list);
+        if (summary > 0)
+            r.summary = {[summary](double) { return summary; }, [](QPainter &, const QRectF &) {}};
+        const auto pages = r.layout();
+        const std::vector<int> counts = recordsPerPage(pages);
+        QCOMPARE(QList<int>(counts.begin(), counts.end()), perPage);
+        for (const auto &page : pages) {
+            // The footer on every page; no title is the last line of a page.
             QCOMPARE(page.back().kind, BandedReport::Placed::PageFooterBand);
+            const BandedReport::Placed &last = page[page.size() - 2];
+            if (last.kind == BandedReport::Placed::RecordBand && &page != &pages.back() &&
+                !records.startsWith(QLatin1String("H40")))
+                QVERIFY(list[static_cast<size_t>(last.record)].kind != RecordKind::GroupHeader);
+        }
+        if (summaryAtTheEnd)
+            QCOMPARE(pages.back()[pages.back().size() - 2].kind, BandedReport::Placed::Summary);
+    }
+
+    // The column titles head every page that holds records, and no other.
+    void recordHeaderOnPagesWithRecords() {
+        BandedReport r = sampleReport(std::vector<report::Record>(31, {RecordKind::Detail, 0}));
+        r.recordHeader = {[](double) { return 20.0; }, [](QPainter &, const QRectF &) {}};
+        r.summary = {[](double) { return 20.0; }, [](QPainter &, const QRectF &) {}};
+        r.trailers.push_back({[](double) { return 600.0; }, [](QPainter &, const QRectF &) {}});
+        const auto pages = r.layout();
+        std::vector<int> headers;
+        for (const auto &page : pages) {
+            int n = 0;
+            for (size_t i = 0; i < page.size(); ++i)
+                if (page[i].kind == BandedReport::Placed::RecordHeader) {
+                    ++n;
+                    QCOMPARE(page[i + 1].kind, BandedReport::Placed::RecordBand);
+                }
+            headers.push_back(n);
+        }
+        // 30 records under the titles on page 1 (20 + 600 of 630 points), the
+        // last with the total on page 2, the trailer (600 points) alone on page 3.
+        QCOMPARE(recordsPerPage(pages), (std::vector<int>{30, 1, 0}));
+        QCOMPARE(headers, (std::vector<int>{1, 1, 0}));
+    }
+
+    // The heading names the run of a design of several runs, with its cable;
+    // the detail column titles head the pages of detail lines only, not the
+    // pages of the drawing and of the table of every run.
+    void configurationReportNamesItsRun() {
+        QFile golden(QStringLiteral(VEMA_TEST_DATA "/config/metres_run1.txt"));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        const QStringList lines =
+            QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        struct Case {
+            int run, runs;
+            QString cable;
+            QString heading;
+        } cases[] = {
+            {1, 1, QStringLiteral("CXL5-50 7/8\" KORAX"), QString()},
+            {3, 12, QStringLiteral("CXL5-50 7/8\" KORAX"),
+             QStringLiteral("Run 3 of 12: CXL5-50 7/8\" KORAX")},
+            {2, 2, QString(), QStringLiteral("Run 2 of 2")},
+        };
+        for (const Case &c : cases) {
+            config::TfrmConfigReport report(lines.mid(0, 21), lines.mid(21), true);
+            report.SetRun(c.run, c.runs, c.cable);
+            QCOMPARE(report.RunHeading(), c.heading);
+            report.AddLineDrawing(config::RunFigures{}, config::PowerFigures{});
+            report.AddAllRuns(std::vector<config::RunRow>(12, config::RunRow{}));
+            const auto pages = report.Report().layout();
+            QVERIFY(pages.size() >= 2);
+            for (size_t i = 0; i < pages.size(); ++i) {
+                int titles = 0, records = 0, headers = 0;
+                for (const auto &p : pages[i]) {
+                    titles += p.kind == BandedReport::Placed::RecordHeader;
+                    records += p.kind == BandedReport::Placed::RecordBand;
+                    headers += p.kind == BandedReport::Placed::PageHeader;
+                }
+                QCOMPARE(headers, 1);
+                QCOMPARE(titles, records > 0 ? 1 : 0);
+            }
+            if (c.heading.isEmpty())
+                continue;
+            // The heading is printed on every page of the PDF.
+            const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+            if (pdftotext.isEmpty())
+                continue;
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("run.pdf"));
+            report.Report().writePdf(pdf);
+            QProcess p;
+            p.start(pdftotext, {pdf, QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(30000));
+            const QString text = QString::fromUtf8(p.readAllStandardOutput());
+            QCOMPARE(text.count(c.heading.left(11)), static_cast<qsizetype>(pages.size()));
+        }
     }
 
     void pageNumbersAndPdf() {

@@ -135,6 +135,45 @@ private slots:
         QVERIFY(CurrentPage && CurrentPage.data() != page);
     }
 
+    // Tab walks the particulars one field after the other: from "Author" into
+    // the date, and from the date on to "Site Name" (never through the
+    // date's month, day and year); Shift+Tab back alike. Typing after the
+    // last Tab goes to the site name, the date stays.
+    void tabLeavesTheDate() {
+        design();
+        TfrmCorvaneWizardForm *page = showPage(PageId::SiteFrequency);
+        page->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page->window()));
+        auto *date = get<QDateEdit>(page, "edtDate");
+        const QDate before = date->date();
+        const struct {
+            const char *from;
+            Qt::KeyboardModifiers modifiers;
+            const char *to;
+        } steps[] = {
+            {"edtAuthor", Qt::NoModifier, "edtDate"},
+            {"edtDate", Qt::NoModifier, "edtSiteName"},
+            {"edtSiteName", Qt::ShiftModifier, "edtDate"},
+            {"edtDate", Qt::ShiftModifier, "edtAuthor"},
+        };
+        for (const auto &s : steps) {
+            QWidget *from = page->findChild<QWidget *>(QLatin1String(s.from));
+            QVERIFY(from);
+            from->setFocus();
+            QVERIFY(QTest::qWaitFor([from] { return from->hasFocus(); }));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, s.modifiers);
+            QVERIFY2(QApplication::focusWidget() &&
+                         QApplication::focusWidget()->objectName() == QLatin1String(s.to),
+                     s.from);
+        }
+        get<QLineEdit>(page, "edtAuthor")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234"));
+        QCOMPARE(get<QLineEdit>(page, "edtSiteName")->text(), QStringLiteral("1234"));
+        QCOMPARE(date->date(), before);
+    }
+
     void customBandDialogChecksItsCellsAndSetsTheButtons() {
         design();
         TfrmCorvaneWizardForm *page = showPage(PageId::SiteFrequency);

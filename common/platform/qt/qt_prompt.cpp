@@ -1,10 +1,16 @@
 #include "common/platform/qt/qt_prompt.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace vema::platform {
 
@@ -23,43 +29,40 @@ QWidget *owner(QWidget *parent) {
 
 } // namespace
 
-Answer QtPrompt::message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+namespace {
+
+QMessageBox::Icon boxIcon(MsgKind kind) {
     switch (kind) {
     case MsgKind::Error:
-        icon = QMessageBox::Critical;
-        break;
+        return QMessageBox::Critical;
     case MsgKind::Information:
-        icon = QMessageBox::Information;
-        break;
+        return QMessageBox::Information;
     case MsgKind::Warning:
-        icon = QMessageBox::Warning;
-        break;
+        return QMessageBox::Warning;
     case MsgKind::Confirmation:
-        icon = QMessageBox::Question;
-        break;
+        return QMessageBox::Question;
     case MsgKind::Plain:
         break;
     }
-    QMessageBox::StandardButtons std = QMessageBox::Ok;
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(Buttons buttons) {
     switch (buttons) {
     case Buttons::Ok:
-        std = QMessageBox::Ok;
-        break;
+        return QMessageBox::Ok;
     case Buttons::YesNo:
-        std = QMessageBox::Yes | QMessageBox::No;
-        break;
+        return QMessageBox::Yes | QMessageBox::No;
     case Buttons::YesNoCancel:
-        std = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        break;
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Buttons::OkCancel:
-        std = QMessageBox::Ok | QMessageBox::Cancel;
-        break;
+        return QMessageBox::Ok | QMessageBox::Cancel;
     }
-    QMessageBox box(icon, caption.isEmpty() ? defaultCaption(kind) : caption, boxText(text), std,
-                    owner(parent_));
-    box.setTextFormat(Qt::PlainText);
-    switch (box.exec()) {
+    return QMessageBox::Ok;
+}
+
+Answer boxAnswer(int button) {
+    switch (button) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -71,14 +74,45 @@ Answer QtPrompt::message(MsgKind kind, const QString &text, Buttons buttons, con
     }
 }
 
+} // namespace
+
+Answer QtPrompt::message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) {
+    QMessageBox box(boxIcon(kind), caption.isEmpty() ? defaultCaption(kind) : caption, boxText(text),
+                    boxButtons(buttons), owner(parent_));
+    box.setTextFormat(Qt::PlainText);
+    return boxAnswer(box.exec());
+}
+
+Answer QtPrompt::messageWithCheck(MsgKind kind, const QString &text, Buttons buttons, const QString &caption,
+                                  const QString &checkText, bool &checked) {
+    QMessageBox box(boxIcon(kind), caption.isEmpty() ? defaultCaption(kind) : caption, boxText(text),
+                    boxButtons(buttons), owner(parent_));
+    box.setTextFormat(Qt::PlainText);
+    auto *check = new QCheckBox(checkText, &box);
+    check->setObjectName(QStringLiteral("chkDontAsk"));
+    box.setCheckBox(check);
+    const Answer answer = boxAnswer(box.exec());
+    checked = check->isChecked();
+    return answer;
+}
+
 std::optional<QString> QtPrompt::input(const QString &caption, const QString &prompt,
                                        const QString &defaultText) {
-    bool ok = false;
-    QString text =
-        QInputDialog::getText(owner(parent_), caption, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog dlg(owner(parent_));
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(defaultText);
+    dlg.setInputMode(QInputDialog::TextInput);
+    // Wide enough for its whole caption ("Part No 1/2\" cable ...") beside the
+    // title bar's buttons: a window manager cuts a longer one.
+    // (The dialog's layout sets its least size: the entry box carries the width.)
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    const int width = std::min(title.horizontalAdvance(caption) + 140, 900);
+    if (auto *entry = dlg.findChild<QLineEdit *>())
+        entry->setMinimumWidth(width - 2 * dlg.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dlg.textValue();
 }
 
 QString QtPrompt::qtFilter(const QString &filter) {

@@ -12,6 +12,8 @@ public:
     void setParent(QWidget *parent) { parent_ = parent; }
 
     Answer message(MsgKind kind, const QString &text, Buttons buttons, const QString &caption) override;
+    Answer messageWithCheck(MsgKind kind, const QString &text, Buttons buttons, const QString &caption,
+                            const QString &checkText, bool &checked) override;
     std::optional<QString> input(const QString &caption, const QString &prompt,
                                  const QString &defaultText) override;
     std::optional<QString> openFile(const FileDialogOptions &options) override;

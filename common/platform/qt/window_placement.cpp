@@ -16,6 +16,8 @@ namespace vema::platform {
 namespace {
 
 const QString Section = QStringLiteral("Windows");
+// The window property set on a window given its remembered place.
+const char *const RestoredProperty = "vemaPlaceRestored";
 
 struct Placement {
     QRect rect;
@@ -173,9 +175,15 @@ void rememberPlacement(QWidget *window, const QString &key) {
         return;
     loadFile();
     const auto it = store().places.find(name);
-    if (it != store().places.end())
+    if (it != store().places.end()) {
         restore(window, it->second);
+        window->setProperty(RestoredProperty, true);
+    }
     window->installEventFilter(new PlacementKeeper(window, name));
+}
+
+bool hasRememberedPlace(const QWidget *window) {
+    return window && window->property(RestoredProperty).toBool();
 }
 
 } // namespace vema::platform

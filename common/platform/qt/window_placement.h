@@ -23,4 +23,8 @@ void setWindowSettingsFile(const QString &name);
 // closed or hidden. `key` names the window (default: its object name).
 void rememberPlacement(QWidget *window, const QString &key = {});
 
+// True when rememberPlacement gave `window` a remembered place: it opens
+// there, not at its designed place.
+bool hasRememberedPlace(const QWidget *window);
+
 } // namespace vema::platform

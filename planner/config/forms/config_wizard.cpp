@@ -108,6 +108,8 @@ widgets::TImpGrid *grid(QWidget *parent, const char *name, const QStringList &he
     }
     g->SetColWidth(widths);
     g->Loaded();
+    // The titles shown whole; the cells too once they are filled.
+    g->FitColumnsToText();
     // The grids are only read: Tab goes on to the next control instead of
     // round the cells for ever.
     g->setTabKeyNavigation(false);
@@ -310,6 +312,8 @@ void TfrmConfigWizard::ShowRun(int index) {
         grdElectrical_->SetCells(1, r, run_.loss[static_cast<size_t>(r)]);
         grdElectrical_->SetCells(2, r, run_.vswr[static_cast<size_t>(r)]);
     }
+    grdMechanical_->FitColumnsToText();
+    grdElectrical_->FitColumnsToText();
     edtFreq_->setText(run_.frequency);
     edtGaindBi_->setText(run_.gainDbi);
     edtGaindBd_->setText(run_.gainDbd);
@@ -381,6 +385,7 @@ void TfrmConfigWizard::FillAllRuns() {
         for (int c = 0; c < 7; ++c)
             grdAllRuns_->SetCells(c, i + 1, cells[c]);
     }
+    grdAllRuns_->FitColumnsToText();
 }
 
 bool TfrmConfigWizard::PageCheck() {
@@ -402,6 +407,9 @@ void TfrmConfigWizard::btnPrintClick() {
     TfrmConfigReport report(
         ReportDetailLines(run_),
         ReportSummaryValues(run_, power_, edtRadioWatt_->text(), edtCombinerLoss_->text()), Metric());
+    if (performance_)
+        report.SetRun(std::max(0, cboRuns_->currentIndex()) + 1, performance_->RunCount(),
+                      run_.mechanical[RowMainFeeder]);
     report.AddLineDrawing(run_, power_);
     if (performance_ && performance_->RunCount() > 1)
         report.AddAllRuns(AllRuns(*performance_, watts_, combinerLoss_));

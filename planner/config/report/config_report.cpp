@@ -29,6 +29,21 @@ QStringList fieldsOf(const QString &entry) {
 
 } // namespace
 
+void TfrmConfigReport::SetRun(int run, int runCount, const QString &cable) {
+    run_ = run;
+    runCount_ = runCount;
+    cable_ = cable;
+}
+
+QString TfrmConfigReport::RunHeading() const {
+    if (runCount_ <= 1)
+        return {};
+    QString heading = QStringLiteral("Run %1 of %2").arg(run_).arg(runCount_);
+    if (!cable_.trimmed().isEmpty())
+        heading += QStringLiteral(": ") + cable_.trimmed();
+    return heading;
+}
+
 std::optional<QString> TfrmConfigReport::GroupTitle(const QString &entry) {
     if (!entry.startsWith(QLatin1Char('[')))
         return std::nullopt;
@@ -48,12 +63,23 @@ TfrmConfigReport::TfrmConfigReport(QStringList detailLines, QStringList summaryV
     const QFont titleFont = report::ReportFont(14, true);
     const double line = report::TextHeight(body, QStringLiteral("X"), 100);
 
-    report_.pageHeader.height = [=, this](double) { return 34 + 3 * line + 8 + 2 * line + 6; };
+    // The run's heading wraps under the title; it is empty for a design of one run.
+    const auto runHeight = [=, this](double width) {
+        const QString heading = RunHeading();
+        return heading.isEmpty() ? 0.0 : report::TextHeight(bold, heading, width) + 4;
+    };
+    report_.pageHeader.height = [=](double width) { return 34 + runHeight(width) + 3 * line + 8; };
     report_.pageHeader.paint = [=, this](QPainter &p, const QRectF &r) {
         double y = r.top();
         p.setFont(titleFont);
         p.drawText(QRectF(r.left(), y, r.width(), 28), Qt::AlignHCenter | Qt::AlignTop, report_.title);
         y += 34;
+        if (const double h = runHeight(r.width()); h > 0) {
+            p.setFont(bold);
+            p.drawText(QRectF(r.left(), y, r.width(), h), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                       RunHeading());
+            y += h;
+        }
         const char *captions[] = {"Antenna", "Antenna Input", "Antenna Gain"};
         for (int i = 0; i < 3; ++i) {
             p.setFont(bold);
@@ -65,9 +91,13 @@ TfrmConfigReport::TfrmConfigReport(QStringList detailLines, QStringList summaryV
         }
         y += 4;
         p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-        y += 4;
+    };
+    // The column titles head the detail lines of every page that holds some
+    // (not the pages of the drawing or of the table of every run).
+    report_.recordHeader.height = [=](double) { return 4 + 2 * line + 6; };
+    report_.recordHeader.paint = [=](QPainter &p, const QRectF &r) {
         p.setFont(bold);
-        const QRectF titles(r.left(), y, r.width(), 2 * line);
+        const QRectF titles(r.left(), r.top() + 4, r.width(), 2 * line);
         p.drawText(column(titles, LabelWidth, DescriptionWidth), Qt::AlignLeft | Qt::AlignBottom,
                    QStringLiteral("Description"));
         p.drawText(column(titles, LabelWidth + DescriptionWidth, LossWidth),

@@ -63,8 +63,11 @@ int RunPerformance(const QStringList &arguments, QTextStream &out, QTextStream &
     const QStringList summary = ReportSummaryValues(
         figures, power, wattsText.isEmpty() ? fmt::general(watts) : wattsText, fmt::general(combinerLoss));
     // The file first: on an error nothing is printed.
-    if (!pdf.isEmpty())
-        TfrmConfigReport(detail, summary, site.Units == Units::Metres).Report().writePdf(pdf);
+    if (!pdf.isEmpty()) {
+        TfrmConfigReport report(detail, summary, site.Units == Units::Metres);
+        report.SetRun(run, performance.RunCount(), figures.mechanical[RowMainFeeder]);
+        report.Report().writePdf(pdf);
+    }
     for (const QString &l : detail)
         out << l << '\n';
     for (const QString &l : summary)

@@ -87,6 +87,7 @@ TfrmDiscount::TfrmDiscount(const TDiscounts &table, QWidget *parent) : QDialog(p
     bottom->addStretch(1);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    widgets::CenterOnScreen(this);
 }
 
 TfrmMarkUp::TfrmMarkUp(double markUpPercent, QWidget *parent) : QDialog(parent), markUp_(markUpPercent) {
@@ -112,6 +113,7 @@ TfrmMarkUp::TfrmMarkUp(double markUpPercent, QWidget *parent) : QDialog(parent),
     bottom->addWidget(btnOK_);
     layout->addLayout(bottom);
     setFixedSize(sizeHint().expandedTo(QSize(260, 90)));
+    widgets::CenterOnScreen(this);
 }
 
 void TfrmMarkUp::btnOKClick() {

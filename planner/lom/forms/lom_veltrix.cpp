@@ -2,6 +2,7 @@
 
 #include "common/platform/qt/window_placement.h"
 #include "planner/core/site.h"
+#include "planner/lom/lom_window_rules.h"
 #include "planner/widgets/form_support.h"
 #include "planner/widgets/imp_grid.h"
 
@@ -135,6 +136,8 @@ TfrmLOMVeltrix::TfrmLOMVeltrix(PartChooser chooser, QWidget *parent)
     pal.setColor(QPalette::Base, GridColor);
     ImpGrid1_->setPalette(pal);
     ImpGrid1_->setItemDelegate(new VeltrixCellDelegate(rows_, false, ImpGrid1_));
+    // The description is drawn wrapped within its row.
+    ImpGrid1_->setProperty("wrappedColumns", QVariantList{VColDescription});
     QHeaderView *header = ImpGrid1_->horizontalHeader();
     header->setObjectName(QStringLiteral("Header1"));
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -201,7 +204,12 @@ TfrmLOMVeltrix::TfrmLOMVeltrix(PartChooser chooser, QWidget *parent)
     lblHopMsg_->setWordWrap(true);
     pUnits_ = new QLabel(this);
     pUnits_->setObjectName(QStringLiteral("pUnits"));
+    lblTypedQuantities_ = new QLabel(TypedQuantitiesNote(false), this);
+    lblTypedQuantities_->setObjectName(QStringLiteral("lblTypedQuantities"));
+    lblTypedQuantities_->setWordWrap(true);
+    lblTypedQuantities_->hide();
     notes->addWidget(lblHopMsg_);
+    notes->addWidget(lblTypedQuantities_);
     notes->addWidget(pUnits_);
     bottom->addLayout(notes, 1);
     lblCost_ = new QLabel(QStringLiteral("Total List:"), this);
@@ -217,9 +225,10 @@ TfrmLOMVeltrix::TfrmLOMVeltrix(PartChooser chooser, QWidget *parent)
     layout->addLayout(bottom);
 
     widgets::TImpGrid::FormLoaded(this);
-    btnAdd_->setEnabled(static_cast<bool>(chooser_));
-    miAddComponent_->setEnabled(static_cast<bool>(chooser_));
+    widgets::SetAvailable(btnAdd_, static_cast<bool>(chooser_), widgets::NotInThisInstallation());
+    widgets::SetAvailable(miAddComponent_, static_cast<bool>(chooser_), widgets::NotInThisInstallation());
     resize(990, 560);
+    widgets::CenterOnScreen(this);
     placeFixedColumns();
     platform::rememberPlacement(this);
 }
@@ -316,11 +325,13 @@ void TfrmLOMVeltrix::FillGrid() {
 }
 
 void TfrmLOMVeltrix::fitColumns() {
-    // Prices and codes are never cut: such a column widens to its widest
-    // text and title (it never narrows below its width).
+    // Part numbers, prices and codes are never cut: such a column widens to
+    // its widest text and title (it never narrows below its width).
     const QFontMetrics cells = ImpGrid1_->fontMetrics();
     const QFontMetrics titles = ImpGrid1_->horizontalHeader()->fontMetrics();
-    for (int c = VColCost; c < VeltrixColumnCount; ++c) {
+    for (int c = VColPartNo; c < VeltrixColumnCount; ++c) {
+        if (c == VColDescription)
+            continue;
         int needed = titles.horizontalAdvance(rows_.HeaderTitle(c)) + 12;
         for (int r = 0; r < rows_.Count(); ++r)
             if (rows_.Line(r))
@@ -387,6 +398,7 @@ void TfrmLOMVeltrix::placeFixedColumns() {
 
 void TfrmLOMVeltrix::UpdateTotal() {
     widgets::Guarded([this] { pnlCost_->setText(rows_.TotalListText()); });
+    lblTypedQuantities_->setVisible(rows_.Rows().HasTypedQuantities());
 }
 
 bool TfrmLOMVeltrix::CommitQuantity(int row) {
@@ -399,11 +411,10 @@ bool TfrmLOMVeltrix::CommitQuantity(int row) {
         [this, row, edit, &quantityChanged] { quantityChanged = rows_.CommitQuantity(row, edit->text()); });
     // A refused quantity: the edit shows the line's quantity again.
     edit->setText(rows_.CellText(row, VColQty));
-    if (quantityChanged) {
+    // A typed quantity stays on the list: the design is not changed.
+    if (quantityChanged)
         for (int c : {VColQty, VColTotalCost, VColNetPrice, VColTotalList})
             ImpGrid1_->SetCells(c, row, rows_.CellText(row, c));
-        changed();
-    }
     UpdateTotal();
     committing_ = false;
     return ok;

@@ -87,7 +87,8 @@ private:
     QLineEdit *txtMarkUp_ = nullptr;
     QPushButton *btnAdd_ = nullptr, *btnClose_ = nullptr;
     widgets::TImpGrid *ImpGrid1_ = nullptr;
-    QTableView *fixedColumns_ = nullptr; // columns 0 and 1 kept in view over the grid
+    QTableView *fixedColumns_ = nullptr;   // columns 0 and 1 kept in view over the grid
+    QLabel *lblTypedQuantities_ = nullptr; // typed quantities are not saved with the design
     QLabel *lblHopMsg_ = nullptr, *pUnits_ = nullptr, *lblCost_ = nullptr, *pnlCost_ = nullptr;
 };
 

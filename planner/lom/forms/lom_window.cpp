@@ -123,6 +123,8 @@ TfrmLOM::TfrmLOM(TSite &site, LomWindowHooks hooks, QWidget *parent)
                             QStringLiteral("65"), QStringLiteral("65"), QStringLiteral("70")});
     ImpGrid1_->SetDefaultRowHeight(kDefaultRowHeight);
     ImpGrid1_->setItemDelegate(new LomCellDelegate(rules_.Rows(), ImpGrid1_));
+    // The description is drawn wrapped within its row.
+    ImpGrid1_->setProperty("wrappedColumns", QVariantList{ColDescription});
     ImpGrid1_->setSelectionMode(QAbstractItemView::NoSelection);
     ImpGrid1_->setFocusPolicy(Qt::NoFocus);
     ImpGrid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -138,6 +140,7 @@ TfrmLOM::TfrmLOM(TSite &site, LomWindowHooks hooks, QWidget *parent)
     ImpGrid1_->setHorizontalHeaderLabels(rules_.Rows().HeaderTitles());
     connect(header, &QHeaderView::sectionResized, this,
             [this](int section, int, int size) { Header1Sizing(section, size); });
+    ImpGrid1_->viewport()->installEventFilter(this);
     layout->addWidget(ImpGrid1_, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -167,6 +170,12 @@ TfrmLOM::TfrmLOM(TSite &site, LomWindowHooks hooks, QWidget *parent)
     bottom->addWidget(lblTotal_);
     bottom->addWidget(pnlCost_);
     layout->addLayout(bottom);
+
+    lblTypedQuantities_ = new QLabel(TypedQuantitiesNote(true), this);
+    lblTypedQuantities_->setObjectName(QStringLiteral("lblTypedQuantities"));
+    lblTypedQuantities_->setWordWrap(true);
+    lblTypedQuantities_->hide();
+    layout->addWidget(lblTypedQuantities_);
 
     auto *last = new QHBoxLayout;
     pUnits_ = new QLabel(this);
@@ -224,11 +233,14 @@ void TfrmLOM::buildMenu(QMenuBar *bar) {
 
     mnuDiscountedPricing_ = bar->addAction(QStringLiteral("&Discounted Pricing"));
     mnuDiscountedPricing_->setObjectName(QStringLiteral("mnuDiscountedPricing"));
-    // Offered only when the quotation program is registered.
-    mnuDiscountedPricing_->setEnabled(
+    // Offered only when the quotation program is registered; otherwise it says so.
+    widgets::SetAvailable(
+        mnuDiscountedPricing_,
         platform::Registry::user()
             .readValue(QStringLiteral("Software\\Corvane\\Quotemill"), QStringLiteral("Path"))
-            .has_value());
+            .has_value(),
+        QStringLiteral("The quotation program is not installed (no \"Path\" under "
+                       "Software\\Corvane\\Quotemill)"));
 
     connect(miSaveAs_, &QAction::triggered, this, [this] { miSaveAsClick(); });
     connect(miPrint_, &QAction::triggered, this, [this] { miPrintClick(); });
@@ -266,7 +278,11 @@ void TfrmLOM::FillGrid() {
     ImpGrid1_->SetRowCount(rows.Count());
     for (int r = 0; r < rows.Count(); ++r)
         fillRow(r);
+    // Part numbers and prices are never cut: their columns widen to their
+    // widest text (the description wraps in its rows).
+    ImpGrid1_->FitColumnsToText({ColQty, ColDescription});
     filling_ = false;
+    fitDescription();
     UpdateTotal();
     SizeRows(LomCharsPerLine(ImpGrid1_->ColWidths(ColDescription)));
 }
@@ -325,6 +341,7 @@ void TfrmLOM::UpdateTotal() {
     QString text;
     if (widgets::Guarded([this, &text] { text = rules_.Rows().TotalText(); }))
         pnlCost_->setText(text);
+    lblTypedQuantities_->setVisible(rules_.Rows().HasTypedQuantities());
 }
 
 void TfrmLOM::SizeRows(int charsPerLine) {
@@ -341,11 +358,27 @@ void TfrmLOM::SizeRows(int charsPerLine) {
 }
 
 void TfrmLOM::Header1Sizing(int section, int width) {
+    // The width the user gives the description; the window's room may add to it.
+    if (section == ColDescription && !fitting_)
+        descriptionWidth_ = width;
     if (filling_)
         return;
-    Q_UNUSED(section);
-    Q_UNUSED(width);
     SizeRows(LomCharsPerLine(ImpGrid1_->ColWidths(ColDescription)));
+}
+
+void TfrmLOM::fitDescription() {
+    // The description takes the room a wider window gives the list, and
+    // gives it back when the window narrows again.
+    int others = 0;
+    for (int c = 0; c < LomColumnCount; ++c)
+        if (c != ColDescription)
+            others += ImpGrid1_->ColWidths(c);
+    const int width = std::max(descriptionWidth_, ImpGrid1_->viewport()->width() - others);
+    if (width == ImpGrid1_->ColWidths(ColDescription))
+        return;
+    fitting_ = true;
+    ImpGrid1_->SetColWidths(ColDescription, width);
+    fitting_ = false;
 }
 
 // --- Quantities -----------------------------------------------------------------------------------
@@ -362,13 +395,17 @@ void TfrmLOM::CommitQuantity(QLineEdit *edit) {
         edit->setText(c.text);
         ImpGrid1_->SetCells(ColQty, row, c.text);
     }
-    if (c.changed)
+    if (c.changed) {
         ImpGrid1_->SetCells(ColTotal, row, rules_.Rows().CellText(row, ColTotal));
+        ImpGrid1_->FitColumnsToText({ColQty, ColDescription});
+    }
     UpdateTotal();
     committing_ = false;
 }
 
 bool TfrmLOM::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ImpGrid1_->viewport() && event->type() == QEvent::Resize)
+        fitDescription();
     auto *edit = qobject_cast<QLineEdit *>(watched);
     if (edit && edit->objectName() == QLatin1String("edtQuantity")) {
         if (event->type() == QEvent::KeyPress) {

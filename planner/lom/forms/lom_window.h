@@ -80,6 +80,7 @@ private:
     void fillRow(int row);
     void refreshPartRow(int row);
     void placeEdit(int row);
+    void fitDescription();
 
     LomWindowRules rules_;
     std::unique_ptr<TfrmPartList> partList_;
@@ -87,6 +88,8 @@ private:
     Preview preview_;
     bool committing_ = false;
     bool filling_ = false;
+    bool fitting_ = false;
+    int descriptionWidth_ = 211; // as designed, or as the user dragged it
     bool closesProgram_ = false;
 
     // Controls, named as their object names without the "_".
@@ -103,6 +106,7 @@ private:
     QPushButton *btnClose_;
     widgets::TImpGrid *ImpGrid1_;
     QLabel *lblHopMsg_;
+    QLabel *lblTypedQuantities_; // typed quantities are not saved with the design
     QLabel *pUnits_;
     QLabel *lblTotal_;
     QLabel *pnlCost_;

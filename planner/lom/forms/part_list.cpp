@@ -169,8 +169,9 @@ void TfrmPartList::showPage() {
         int height = sgPartList_->DefaultRowHeight();
         for (int c = 0; c < cells.size(); ++c) {
             sgPartList_->SetCells(c, gridRow, cells[c]);
-            const QRect need = fm.boundingRect(QRect(0, 0, std::max(1, sgPartList_->ColWidths(c) - 4), 10000),
-                                               Qt::TextWordWrap, cells[c]);
+            // The cell draws its text inside the style's margins: measured there.
+            const QRect need = fm.boundingRect(
+                QRect(0, 0, std::max(1, sgPartList_->ColWidths(c) - 10), 10000), Qt::TextWordWrap, cells[c]);
             height = std::max(height, need.height() + 2);
         }
         sgPartList_->SetRowHeights(gridRow, height);

@@ -1,6 +1,7 @@
 #include "planner/lom/forms/special_instructions.h"
 
 #include "planner/lom/lom_window_rules.h"
+#include "planner/widgets/form_support.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -40,6 +41,7 @@ TfrmSpecialInstructions::TfrmSpecialInstructions(const QString &text, QWidget *p
     layout->addLayout(bottom);
     connect(memSpecialInstructions_, &QPlainTextEdit::textChanged, this,
             &TfrmSpecialInstructions::memSpecialInstructionsChange);
+    widgets::CenterOnScreen(this);
 }
 
 QString TfrmSpecialInstructions::Text() const {

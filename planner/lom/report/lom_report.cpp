@@ -83,11 +83,18 @@ TfrmLOMRpt::TfrmLOMRpt(const TSite &site, bool makerNumbers, const QString &note
         };
     }
 
-    report_.pageHeader.height = [=, this](double) { return 26 + line + 6; };
+    // The title wraps between words, in a smaller font when a word (a long
+    // site name without blanks) is wider than the page: never cut.
+    const auto titleHeight = [=, this](double width) {
+        return report::TextHeight(report::FitWords(titleFont, report_.title, width, 7), report_.title, width);
+    };
+    report_.pageHeader.height = [=](double width) { return titleHeight(width) + 4 + line + 6; };
     report_.pageHeader.paint = [=, this](QPainter &p, const QRectF &r) {
-        p.setFont(titleFont);
-        p.drawText(QRectF(r.left(), r.top(), r.width(), 22), Qt::AlignHCenter | Qt::AlignTop, report_.title);
-        const QRectF titles(r.left(), r.top() + 26, r.width(), line);
+        p.setFont(report::FitWords(titleFont, report_.title, r.width(), 7));
+        const double h = titleHeight(r.width());
+        p.drawText(QRectF(r.left(), r.top(), r.width(), h),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, report_.title);
+        const QRectF titles(r.left(), r.top() + h + 4, r.width(), line);
         p.setFont(bold);
         const char *names[] = {"PartNo", "Description", "Qty", "List", "Net", "Total"};
         for (int c = 0; c < 6; ++c)

@@ -273,6 +273,8 @@ void TfrmAntennaWizard::Refresh() {
         grdSpecifications_->SetCells(0, i, specs.at(i).first);
         grdSpecifications_->SetCells(1, i, specs.at(i).second);
     }
+    // Every label and value shown whole: the grid scrolls sideways.
+    grdSpecifications_->FitColumnsToText();
     // A long description is cut at the label's end; its hint holds it whole.
     lblDesc_->setText(lblDesc_->fontMetrics().elidedText(r.Description(), Qt::ElideRight, lblDesc_->width()));
     lblDesc_->setToolTip(r.Description());

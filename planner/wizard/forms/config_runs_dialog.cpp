@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vema::wizard {
 
 namespace {
@@ -109,6 +111,8 @@ void TfrmConfigRuns::fillRow(int row) {
 void TfrmConfigRuns::fillGrid() {
     for (int row = 1; row <= rules_.RunCount(); ++row)
         fillRow(row);
+    // Cables and connectors are shown whole: the grid scrolls sideways.
+    grdCustom_->FitColumnsToText();
 }
 
 void TfrmConfigRuns::btnResetClick() {
@@ -141,7 +145,10 @@ void TfrmConfigRuns::OpenList() {
     cboMainFeeder_->setCurrentIndex(static_cast<int>(choices.indexOf(rules_.Cell(col, row))));
     // Over the cell, in the grid's font.
     cboMainFeeder_->setFont(grdCustom_->font());
-    cboMainFeeder_->setGeometry(grdCustom_->visualItemRect(grdCustom_->item(row, col)));
+    // Over the cell, and as wide as its longest choice.
+    QRect cell = grdCustom_->visualItemRect(grdCustom_->item(row, col));
+    cell.setWidth(std::max(cell.width(), cboMainFeeder_->sizeHint().width()));
+    cboMainFeeder_->setGeometry(cell);
     listCol_ = col;
     listRow_ = row;
     cboMainFeeder_->show();
@@ -157,6 +164,7 @@ void TfrmConfigRuns::CloseList(bool write, bool moveOn) {
     if (write && cboMainFeeder_->currentIndex() >= 0) {
         rules_.Choose(col, row, cboMainFeeder_->currentText());
         fillRow(row);
+        grdCustom_->FitColumnsToText();
     }
     // The focus goes back to the grid unless the user took it elsewhere; it
     // goes before the list hides, so that hiding passes it on to no other

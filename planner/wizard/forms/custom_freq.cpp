@@ -12,6 +12,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vema::wizard {
 
 namespace {
@@ -36,6 +38,11 @@ TfrmCustomFreq::TfrmCustomFreq(const std::vector<CustomBandRow> &rows, QWidget *
     grdCustomFreq_->SetColWidth({QStringLiteral("193"), QStringLiteral("104"), QStringLiteral("104")});
     // The titles first: filling the cells comes after.
     grdCustomFreq_->Loaded();
+    // The frequency titles shown whole at any font; the description column
+    // gives up the room they take beyond their designed width.
+    grdCustomFreq_->FitColumnsToText({0});
+    grdCustomFreq_->SetColWidths(
+        0, std::max(120, 193 - (grdCustomFreq_->ColWidths(1) - 104) - (grdCustomFreq_->ColWidths(2) - 104)));
     grdCustomFreq_->SetReadOnly(false);
     grdCustomFreq_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdCustomFreq_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

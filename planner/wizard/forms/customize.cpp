@@ -297,6 +297,21 @@ void TfrmCustomize::FormShow() {
     }
     PageControl1_->setCurrentIndex(0);
     Fill(defaults_.NewSettings, 0);
+    fitTabs();
+}
+
+void TfrmCustomize::fitTabs() {
+    // Every tab in view at the font in use (polished now, as it is shown):
+    // the dialog is as wide as its row of tabs, the frames and margins beside it.
+    ensurePolished();
+    QTabBar *bar = PageControl1_->tabBar();
+    bar->ensurePolished();
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1_);
+    const int beside = width() - PageControl1_->width();
+    const int needed =
+        bar->sizeHint().width() + 2 * frame + 8 + std::max(beside, 2 * layout()->contentsMargins().left());
+    if (width() < needed)
+        setFixedWidth(needed);
 }
 
 void TfrmCustomize::Fill(const KeyValueList &source, int tag) {

@@ -43,6 +43,8 @@ public:
     static QStringList HoistingChoices(); // "50" to "300" in steps of 10
 
 private:
+    // As wide as its row of tabs at the font in use.
+    void fitTabs();
     QComboBox *addCombo(QWidget *parent, const QString &name, int tag, const QStringList &items);
     QLabel *addPicture(QWidget *parent, const QString &name);
     // A tab of one spacing setting: the default rule's lines, the choice of

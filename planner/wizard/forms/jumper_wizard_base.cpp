@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace vema::wizard {
 
 namespace {
@@ -105,7 +107,7 @@ TfrmJumperWizardBase::TfrmJumperWizardBase(QWidget *parent, JumperPageRules::End
         OnComboChange(cboSurgeProtection_, [this] { cboSurgeProtectionChange(); });
         btnSurge_ =
             pictureButton(grpOptions_, "btnSurge", QStringLiteral("View example of current selection"),
-                          QRect(448, 80, 60, 23));
+                          QRect(448, 80, 48, 23));
         connect(btnSurge_, &QPushButton::clicked, this, [this] { Run([this] { btnSurgeClick(); }); });
     }
 }
@@ -164,6 +166,12 @@ void TfrmJumperWizardBase::ShowChoices() {
         cboSurgeProtection_->clear();
         cboSurgeProtection_->addItems(r.SurgeItems().texts());
         cboSurgeProtection_->setCurrentIndex(r.SurgeItems().indexOfText(r.Surge()));
+        // The arrestor's whole name in view: the list widens into the room
+        // before the group's edge, its picture button beside it.
+        const int room = grpOptions_->width() - 150 - 6 - btnSurge_->width() - 4;
+        const int width = std::clamp(cboSurgeProtection_->sizeHint().width(), 290, std::max(290, room));
+        cboSurgeProtection_->resize(width, cboSurgeProtection_->height());
+        btnSurge_->move(150 + width + 6, btnSurge_->y());
     }
 }
 

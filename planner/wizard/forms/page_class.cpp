@@ -12,28 +12,7 @@
 #include "planner/wizard/forms/site_location_wizard.h"
 #include "planner/wizard/forms/top_jumper_wizard.h"
 
-#include <map>
-
 namespace vema::wizard {
-
-namespace {
-std::map<PageId, const PageClass *> &registry() {
-    static std::map<PageId, const PageClass *> r;
-    return r;
-}
-} // namespace
-
-void RegisterPageClass(PageId id, const PageClass *cls) {
-    if (cls)
-        registry()[id] = cls;
-    else
-        registry().erase(id);
-}
-
-const PageClass *FindPageClass(PageId id) {
-    const auto it = registry().find(id);
-    return it == registry().end() ? nullptr : it->second;
-}
 
 void RegisterPlannerPages() {
     // In the order of a new design; the leg mounting page follows the

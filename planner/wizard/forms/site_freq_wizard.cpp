@@ -4,12 +4,12 @@
 #include "common/platform/prompt.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
+#include "planner/widgets/date_edit.h"
 #include "planner/widgets/form_support.h"
 #include "planner/widgets/program_icon.h"
 #include "planner/wizard/forms/custom_freq.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -77,10 +77,9 @@ TfrmSiteFreqWizard::TfrmSiteFreqWizard(QWidget *parent) : TfrmCorvaneWizardForm(
     for (int i = 0; i < SiteFreqPage::ParticularCount; ++i) {
         QWidget *field = nullptr;
         if (i == SiteFreqPage::Date) {
-            // The date as mm/dd/yyyy whatever the desktop's locale, with a calendar.
-            edtDate_ = new QDateEdit(grpSite_);
-            edtDate_->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-            edtDate_->setCalendarPopup(true);
+            // The date as mm/dd/yyyy whatever the desktop's locale, with a
+            // calendar; Tab leaves it for the next field.
+            edtDate_ = new widgets::TDateEdit(grpSite_);
             field = edtDate_;
         } else {
             auto *e = new QLineEdit(grpSite_);

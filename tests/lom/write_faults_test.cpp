@@ -1,6 +1,8 @@
-// On a full disk every save and export either succeeds whole or leaves the
-// old file byte for byte, and says why; a design that could not be saved
-// stays as it was in memory, still marked changed.
+// Whatever the file system does under a save (the disk fills up, the folder
+// is read-only, the rename fails, the file is replaced by a folder), every
+// save and export either succeeds whole or leaves the old file byte for byte
+// and says why; a design that could not be saved stays as it was in memory,
+// still marked changed.
 #include "common/platform/errors.h"
 #include "common/platform/ini_file.h"
 #include "common/platform/registry.h"
@@ -9,9 +11,11 @@
 #include "planner/lom/discounts.h"
 #include "planner/lom/lom_exports.h"
 #include "planner/lom/lom_rows.h"
+#include "planner/lom/lom_workbook.h"
+#include "planner/lom/report/lom_report.h"
 #include "tests/lom/list_commands.h"
 #include "tests/support/design_builder.h"
-#include "tests/support/full_disk.h"
+#include "tests/support/file_fault.h"
 #include "tests/support/test_env.h"
 
 #include <QDate>
@@ -24,9 +28,7 @@ using namespace vema;
 namespace {
 
 const QString Shipped = QStringLiteral(VEMA_SHIPPED_DATA);
-const QString NoSpace = QStringLiteral("No space left on device");
-
-class FullDiskSaves : public test::TestEnv, public ::testing::WithParamInterface<test::FullDiskKind> {
+class WriteFaults : public test::TestEnv, public ::testing::WithParamInterface<test::FileFaultKind> {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
@@ -63,9 +65,9 @@ QString errorOf(const std::function<void()> &f) {
     return {};
 }
 
-TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
-    test::FullDisk full(GetParam(), disk);
-    if (!full.usable())
+TEST_P(WriteFaults, EveryKindOfFileKeepsItsOldContent) {
+    test::FileFault fault(GetParam(), disk);
+    if (!fault.usable())
         GTEST_SKIP() << "a file system can be mounted by root only";
 
     // Every file below is first written whole, then written again on the full disk.
@@ -87,9 +89,20 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
     bands.append(QStringLiteral("User band|800|900"));
     WriteCatalogFile(bands, 0, QStringLiteral("OthFreq.Dat"), env.folders);
     const QString bandFile = CatalogPath(QStringLiteral("OthFreq.Dat"), env.folders);
+    CatalogLines antennas;
+    antennas.append(QStringLiteral("OTHER-ANT|Other maker's panel|N Female|15.5"));
+    WriteCatalogFile(antennas, 0, QStringLiteral("ANTDBS.DAT"), env.folders);
+    const QString antennaFile = CatalogPath(QStringLiteral("ANTDBS.DAT"), env.folders);
     table.SaveToFile(disk + QStringLiteral("/Prices.dsc"));
     SaveAsText(rows, disk + QStringLiteral("/list.txt"));
     SaveAsSpreadsheet(rows, disk + QStringLiteral("/list.xls"), false);
+    SaveAsWorkbook(rows, disk + QStringLiteral("/list.xlsx"), false);
+    const auto printed = [&] {
+        lom::TfrmLOMRpt(*site, true, rows.NoteText(), QDate(2026, 12, 14))
+            .Report()
+            .writePdf(disk + QStringLiteral("/list.pdf"));
+    };
+    printed();
     SendToQuotemill(rows, disk + QStringLiteral("/vema.lom"), true, QDate(2026, 12, 13));
     const QString cliOutput = disk + QStringLiteral("/cli.xls");
     QString out, err;
@@ -102,9 +115,12 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
                             disk + QStringLiteral("/VEMA.INI"),
                             disk + QStringLiteral("/registry.ini"),
                             bandFile,
+                            antennaFile,
                             disk + QStringLiteral("/Prices.dsc"),
                             disk + QStringLiteral("/list.txt"),
                             disk + QStringLiteral("/list.xls"),
+                            disk + QStringLiteral("/list.xlsx"),
+                            disk + QStringLiteral("/list.pdf"),
                             disk + QStringLiteral("/vema.lom"),
                             cliOutput};
     std::map<QString, QByteArray> before;
@@ -119,7 +135,7 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
     site->FileState = FileState::Edit;
     const size_t partCount = site->Parts.size();
     rows.ShowForSite(*site);
-    full.fill();
+    fault.strike({disk, QFileInfo(tempCopy).absolutePath(), QFileInfo(bandFile).absolutePath()});
 
     struct Write {
         const char *what;
@@ -141,14 +157,23 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
              bands.append(QStringLiteral("Second band|1800|1900"));
              WriteCatalogFile(bands, 0, QStringLiteral("OthFreq.Dat"), env.folders);
          }},
+        {"non-maker antennas",
+         [&] {
+             antennas.append(QStringLiteral("SECOND-ANT|Second panel|N Female|17"));
+             WriteCatalogFile(antennas, 0, QStringLiteral("ANTDBS.DAT"), env.folders);
+         }},
         {"discount file", [&] { table.SaveToFile(disk + QStringLiteral("/Prices.dsc")); }},
         {"comma-separated list", [&] { SaveAsText(rows, disk + QStringLiteral("/list.txt")); }},
         {"spreadsheet list", [&] { SaveAsSpreadsheet(rows, disk + QStringLiteral("/list.xls"), false); }},
+        {"workbook list", [&] { SaveAsWorkbook(rows, disk + QStringLiteral("/list.xlsx"), false); }},
+        {"printed list", printed},
         {"hand-off file",
          [&] { SendToQuotemill(rows, disk + QStringLiteral("/vema.lom"), true, QDate(2026, 12, 14)); }},
     };
-    for (const Write &w : writes)
-        EXPECT_TRUE(errorOf(w.write).endsWith(NoSpace)) << w.what;
+    for (const Write &w : writes) {
+        const QString message = errorOf(w.write);
+        EXPECT_TRUE(message.endsWith(fault.reason())) << w.what << ": " << message.toStdString();
+    }
 
     // vema-cli: one line naming the reason, a failure exit, the old output kept.
     out.clear();
@@ -156,24 +181,37 @@ TEST_P(FullDiskSaves, EveryKindOfFileKeepsItsOldContent) {
     EXPECT_EQ(RunCli(test::ListCommands(env), {QStringLiteral("export"), designFile, cliOutput}, o, e),
               CliFailed);
     e.flush();
-    EXPECT_TRUE(err.trimmed().endsWith(NoSpace)) << err.toStdString();
+    // (With the user bands replaced by a folder, reading the catalogs already fails.)
+    const QString cliReason = GetParam() == test::FileFaultKind::ReplacedByFolder
+                                  ? QStringLiteral("It is not a regular file")
+                                  : fault.reason();
+    EXPECT_TRUE(err.trimmed().endsWith(cliReason)) << err.toStdString();
 
     for (const QString &f : files)
-        EXPECT_EQ(readFile(f), before[f]) << qPrintable(f);
+        EXPECT_EQ(fault.oldContent(f), before[f]) << qPrintable(f);
     EXPECT_EQ(site->FileState, FileState::Edit);
     EXPECT_EQ(site->FileName, designFile);
     EXPECT_EQ(site->Parts.size(), partCount);
     EXPECT_EQ(site->SpecialInstructions[0], QString(75, QLatin1Char('x')));
-    EXPECT_EQ(full.strayFiles({QStringLiteral("Tower.tws"), QStringLiteral("VEMA.INI"),
-                               QStringLiteral("registry.ini"), QStringLiteral("Prices.dsc"),
-                               QStringLiteral("list.txt"), QStringLiteral("list.xls"),
-                               QStringLiteral("vema.lom"), QStringLiteral("cli.xls")}),
+    EXPECT_EQ(fault.strayFiles(disk, {QStringLiteral("Tower.tws"), QStringLiteral("VEMA.INI"),
+                                      QStringLiteral("registry.ini"), QStringLiteral("Prices.dsc"),
+                                      QStringLiteral("list.txt"), QStringLiteral("list.xls"),
+                                      QStringLiteral("list.xlsx"), QStringLiteral("list.pdf"),
+                                      QStringLiteral("vema.lom"), QStringLiteral("cli.xls")}),
               QStringList());
+    for (const QString &f : {tempCopy, bandFile})
+        EXPECT_EQ(fault.strayFiles(QFileInfo(f).absolutePath(),
+                                   {QFileInfo(tempCopy).fileName(), QFileInfo(bandFile).fileName(),
+                                    QFileInfo(antennaFile).fileName()}),
+                  QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Disk, FullDiskSaves,
-                         ::testing::Values(test::FullDiskKind::Injected, test::FullDiskKind::Tmpfs),
-                         [](const auto &info) { return std::string(test::fullDiskName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Fault, WriteFaults,
+                         ::testing::Values(test::FileFaultKind::FullDisk, test::FileFaultKind::FullTmpfs,
+                                           test::FileFaultKind::ReadOnlyFolder,
+                                           test::FileFaultKind::FailingRename,
+                                           test::FileFaultKind::ReplacedByFolder),
+                         [](const auto &info) { return std::string(test::fileFaultName(info.param)); });
 
 TEST(ExportTarget, AnExportIsNeverRenamedOverADeviceOrAPipe) {
     // Covered for every writer by the one writer; here the list export itself.

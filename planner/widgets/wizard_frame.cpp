@@ -1,15 +1,15 @@
-#include "planner/wizard/forms/wizard_frame.h"
+#include "planner/widgets/wizard_frame.h"
 
 #include "common/platform/qt/window_placement.h"
 #include "planner/widgets/form_support.h"
-#include "planner/wizard/forms/page_class.h"
-#include "planner/wizard/forms/wizard_page.h"
+#include "planner/widgets/page_class.h"
+#include "planner/widgets/wizard_page.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace vema::wizard {
+namespace vema::widgets {
 
 QPointer<TfrmWizard> WizardWindow;
 QPointer<TfrmCorvaneWizardForm> CurrentPage;
@@ -29,7 +29,7 @@ TfrmWizard::TfrmWizard(QWidget *parent) : QDialog(parent) {
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(0);
     layout->addWidget(pnlFormContainer_);
-    widgets::ApplyFormPosition(this, QPoint(36, 16));
+    ApplyFormPosition(this, QPoint(36, 16));
     // The place the last wizard window had (the user's size stays).
     platform::rememberPlacement(this);
 }
@@ -111,4 +111,4 @@ void TfrmWizard::keyPressEvent(QKeyEvent *event) {
     QDialog::keyPressEvent(event);
 }
 
-} // namespace vema::wizard
+} // namespace vema::widgets

@@ -1,14 +1,15 @@
-#include "planner/wizard/forms/wizard_page.h"
+#include "planner/widgets/wizard_page.h"
 
 #include "common/platform/formats.h"
 #include "common/platform/prompt.h"
+#include "planner/core/page_rules.h"
 #include "planner/core/program_state.h"
 #include "planner/core/site.h"
 #include "planner/widgets/form_support.h"
 #include "planner/widgets/imp_grid.h"
-#include "planner/wizard/forms/page_class.h"
-#include "planner/wizard/forms/wizard_frame.h"
-#include "planner/wizard/page_rules.h"
+#include "planner/widgets/page_class.h"
+#include "planner/widgets/program_icon.h"
+#include "planner/widgets/wizard_frame.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +24,7 @@
 #include <QShowEvent>
 #include <optional>
 
-namespace vema::wizard {
+namespace vema::widgets {
 
 namespace {
 
@@ -70,7 +71,7 @@ TfrmCorvaneWizardForm *TfrmBytewrightForm::CreateEmbedded(const PageClass &cls, 
         panel->installEventFilter(new FillParent(page));
     }
     try {
-        widgets::TImpGrid::FormLoaded(page);
+        TImpGrid::FormLoaded(page);
         page->FormCreate();
     } catch (...) {
         delete page;
@@ -88,6 +89,8 @@ TfrmBytewrightWizardForm::TfrmBytewrightWizardForm(QWidget *parent) : TfrmBytewr
     img1_->setObjectName(QStringLiteral("img1"));
     img1_->setGeometry(8, 2, 32, 32);
     img1_->setScaledContents(false);
+    // Every page has an icon; a page may show its own.
+    img1_->setPixmap(widgets::ProgramIcon().pixmap(32, 32));
 
     Panel4_ = new QWidget(this);
     Panel4_->setObjectName(QStringLiteral("Panel4"));
@@ -139,15 +142,21 @@ QRect TfrmBytewrightWizardForm::ClientArea() const {
 TfrmCorvaneWizardForm::TfrmCorvaneWizardForm(QWidget *parent) : TfrmBytewrightWizardForm(parent) {
     pnlHint_ = new QLabel(Panel4_);
     pnlHint_->setObjectName(QStringLiteral("pnlHint"));
-    pnlHint_->setFixedSize(231, 23);
+    // The status line takes the room beside the buttons (at least its
+    // designed 231 pixels), so that a long hint is shown whole.
+    pnlHint_->setMinimumWidth(231);
+    pnlHint_->setFixedHeight(23);
     pnlHint_->setFrameShape(QFrame::Panel);
     pnlHint_->setFrameShadow(QFrame::Sunken);
     pnlHint_->setTextFormat(Qt::PlainText);
-    static_cast<QHBoxLayout *>(Panel4_->layout())->insertWidget(0, pnlHint_);
+    auto *bar = static_cast<QHBoxLayout *>(Panel4_->layout());
+    bar->insertWidget(0, pnlHint_, 1);
+    bar->setStretch(1, 0); // the room before the buttons is the status line's
+    bar->insertSpacing(1, 8);
 
-    widgets::SetHint(btnBack_, QStringLiteral("Move Back "));
-    widgets::SetHint(btnNext_, QStringLiteral("Move Forward"));
-    widgets::SetHint(btnCancel_, QStringLiteral("Cancel Site Creation"));
+    SetHint(btnBack_, QStringLiteral("Move Back "));
+    SetHint(btnNext_, QStringLiteral("Move Forward"));
+    SetHint(btnCancel_, QStringLiteral("Cancel Site Creation"));
     btnNext_->setDefault(true);
 
     connect(btnNext_, &QPushButton::clicked, this, [this] { Run([this] { btnNextClick(); }); });
@@ -158,7 +167,7 @@ TfrmCorvaneWizardForm::TfrmCorvaneWizardForm(QWidget *parent) : TfrmBytewrightWi
 TfrmCorvaneWizardForm::~TfrmCorvaneWizardForm() = default;
 
 void TfrmCorvaneWizardForm::Run(const std::function<void()> &handler) {
-    widgets::Guarded(handler);
+    Guarded(handler);
 }
 
 const PageClass *TfrmCorvaneWizardForm::NextPageClass() const {
@@ -170,8 +179,18 @@ const PageClass *TfrmCorvaneWizardForm::PreviousPageClass() const {
 }
 
 void TfrmCorvaneWizardForm::ShowStatusHint() {
-    if (pnlHint_)
-        pnlHint_->setText(widgets::ApplicationHint());
+    if (!pnlHint_)
+        return;
+    const QString hint = ApplicationHint();
+    // A hint wider than the status line is shown in a smaller font (down to
+    // 6 points) rather than cut; the tooltip holds it whole as well.
+    QFont font = pnlHint_->parentWidget() ? pnlHint_->parentWidget()->font() : pnlHint_->font();
+    const int room = pnlHint_->contentsRect().width() - 4;
+    while (QFontMetrics(font).horizontalAdvance(hint) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    pnlHint_->setFont(font);
+    pnlHint_->setText(hint);
+    pnlHint_->setToolTip(hint);
 }
 
 QString TfrmCorvaneWizardForm::ScreenText() const {
@@ -181,8 +200,8 @@ QString TfrmCorvaneWizardForm::ScreenText() const {
 }
 
 void TfrmCorvaneWizardForm::FormCreate() {
-    widgets::SetApplicationHintHandler(this, [this] { ShowStatusHint(); });
-    widgets::InstallHintStyle();
+    SetApplicationHintHandler(this, [this] { ShowStatusHint(); });
+    InstallHintStyle();
 }
 
 void TfrmCorvaneWizardForm::FormShow() {
@@ -190,7 +209,7 @@ void TfrmCorvaneWizardForm::FormShow() {
     if (NextPageClass()) {
         btnNext_->setText(QStringLiteral("&Next >"));
     } else {
-        widgets::SetHint(btnNext_, QStringLiteral("|Finish system design."));
+        SetHint(btnNext_, QStringLiteral("|Finish system design."));
         btnNext_->setText(QStringLiteral("&Finish"));
     }
     while (QApplication::overrideCursor())
@@ -247,22 +266,17 @@ void TfrmCorvaneWizardForm::NextInOrder(const std::function<bool()> &check,
     if (check && !check())
         return;
     {
-        widgets::HourGlass hourglass;
-        TSite *site = vema::Site;
-        const std::optional<DesignState> before =
-            site ? std::optional<DesignState>(site->SaveState()) : std::nullopt;
+        HourGlass hourglass;
+        const std::function<void()> putBack = KeepDesign();
         const QList<const PageClass *> pages =
             WizardWindow ? WizardWindow->Pages() : QList<const PageClass *>();
         const QString nextCaption = btnNext_->text();
-        const bool changed = site && site->FrequencyChanged;
         try {
             if (write)
                 write();
         } catch (...) {
-            if (site && before) {
-                site->RestoreState(*before);
-                site->FrequencyChanged = changed;
-            }
+            if (putBack)
+                putBack();
             if (WizardWindow)
                 WizardWindow->SetPages(pages);
             btnNext_->setText(nextCaption);
@@ -273,7 +287,17 @@ void TfrmCorvaneWizardForm::NextInOrder(const std::function<bool()> &check,
     TfrmCorvaneWizardForm::btnNextClick();
 }
 
-void TfrmCorvaneWizardForm::NextByRules(PageRules &rules) {
+std::function<void()> TfrmCorvaneWizardForm::KeepDesign() {
+    TSite *site = vema::Site;
+    if (!site)
+        return {};
+    return [site, before = site->SaveState(), changed = site->FrequencyChanged] {
+        site->RestoreState(before);
+        site->FrequencyChanged = changed;
+    };
+}
+
+void TfrmCorvaneWizardForm::NextByRules(PageProtocol &rules) {
     NextInOrder(
         [&] {
             const std::optional<PageMessage> refused = rules.Check();
@@ -356,7 +380,7 @@ void TfrmCorvaneWizardForm::btnCancelClick() {
 
 void TfrmCorvaneWizardForm::FormClose() {
     if (CurrentPage && CurrentPage != this) {
-        widgets::FreezePainting freeze(WizardWindow ? static_cast<QWidget *>(WizardWindow.data()) : window());
+        FreezePainting freeze(WizardWindow ? static_cast<QWidget *>(WizardWindow.data()) : window());
         CurrentPage->show();
     }
 }
@@ -409,7 +433,7 @@ void TfrmCorvaneWizardForm::FormPaint() {
     int top = roundProduct(0.05 * H) - fm.height() - roundProduct(0.02 * H);
     p.drawText(QRect(0, top, right, fm.height()), Qt::AlignRight | Qt::AlignTop, screen);
 
-    const QString mail = QStringLiteral("Email: ") + widgets::SupportEmail();
+    const QString mail = QStringLiteral("Email: ") + SupportEmail();
     top = roundProduct(0.14 * H) - fm.height() - roundProduct(0.02 * H);
     p.setPen(QColor(0, 0, 128));
     p.drawText(QRect(0, top, right, fm.height()), Qt::AlignRight | Qt::AlignTop, mail);
@@ -432,4 +456,4 @@ void TfrmCorvaneWizardForm::OnComboChange(QComboBox *combo, std::function<void()
                 [this, shared](const QString &) { Run(*shared); });
 }
 
-} // namespace vema::wizard
+} // namespace vema::widgets
