@@ -47,7 +47,9 @@ sources=$readers
 objects=""
 for src in $sources; do
     obj=$out/obj/$(echo "${src#$root/}" | tr '/' '_').o
-    if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then
+    # Compiled again when its source or any header of the tree changed since.
+    if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || \
+       [ -n "$(find "$root/common" "$root/planner" -name '*.h' -newer "$obj" | head -n 1)" ]; then
         echo "fuzz: compiling ${src#$root/}"
         "$CXX" $flags -fsanitize=fuzzer-no-link,address -c "$src" -o "$obj"
     fi
