@@ -3,7 +3,7 @@
 // either refused with an Error, or makes a design whose own answers file
 // makes the same design again: the same answers, budget and list of materials.
 #include "common/platform/errors.h"
-#include "common/platform/prompt.h"
+#include "fuzz/silent_prompt.h"
 #include "planner/repeater/amp_outputs.h"
 #include "planner/repeater/repeater_answers.h"
 #include "planner/repeater/repeater_data.h"
@@ -17,19 +17,6 @@
 
 namespace {
 
-// The pages' notes and questions, answered as a closed box would, silently.
-class SilentPrompt : public vema::platform::Prompt {
-public:
-    vema::platform::Answer message(vema::platform::MsgKind, const QString &, vema::platform::Buttons buttons,
-                                   const QString &) override {
-        return buttons == vema::platform::Buttons::Ok ? vema::platform::Answer::Ok
-                                                      : vema::platform::Answer::No;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> openFile(const vema::platform::FileDialogOptions &) override { return {}; }
-    std::optional<QString> saveFile(const vema::platform::FileDialogOptions &) override { return {}; }
-};
-
 std::shared_ptr<const vema::repeater::RepeaterData> shippedData() {
     static const auto data = std::make_shared<const vema::repeater::RepeaterData>(
         vema::CatalogFolders{QDir(QStringLiteral(VEMA_SHIPPED_DATA "/app")).absolutePath() + QLatin1Char('/'),
@@ -40,7 +27,7 @@ std::shared_ptr<const vema::repeater::RepeaterData> shippedData() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    static SilentPrompt silent;
+    static vema::fuzz::SilentPrompt silent;
     vema::platform::setPrompt(&silent);
     using namespace vema::repeater;
     const QString text =

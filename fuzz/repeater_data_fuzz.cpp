@@ -5,7 +5,7 @@
 // design is made: no crash, no endless loop, no undefined behaviour.
 #include "common/platform/errors.h"
 #include "common/platform/file_io.h"
-#include "common/platform/prompt.h"
+#include "fuzz/silent_prompt.h"
 #include "planner/repeater/amp_outputs.h"
 #include "planner/repeater/repeater_answers.h"
 #include "planner/repeater/repeater_data.h"
@@ -21,18 +21,6 @@
 
 namespace {
 
-class SilentPrompt : public vema::platform::Prompt {
-public:
-    vema::platform::Answer message(vema::platform::MsgKind, const QString &, vema::platform::Buttons buttons,
-                                   const QString &) override {
-        return buttons == vema::platform::Buttons::Ok ? vema::platform::Answer::Ok
-                                                      : vema::platform::Answer::No;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> openFile(const vema::platform::FileDialogOptions &) override { return {}; }
-    std::optional<QString> saveFile(const vema::platform::FileDialogOptions &) override { return {}; }
-};
-
 const char *const Files[] = {"1900.dat",    "1900Null.dat", "806.dat",     "806Null.dat",  "824.dat",
                              "824Null.dat", "890.dat",      "890Null.dat", "AMPFreq.dat",  "AmpAnts.Dat",
                              "Select.dat",  "amp.dat",      "amplom.dat",  "freq2amp.dat", "s_amp.dat"};
@@ -45,7 +33,7 @@ QString example(const char *name) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    static SilentPrompt silent;
+    static vema::fuzz::SilentPrompt silent;
     static QTemporaryDir user;
     static const QString examples[] = {example("repeater-pcs.ini"),
                                        example("repeater-cellular-dual-metric.ini")};
