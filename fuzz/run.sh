@@ -29,11 +29,12 @@ sed -e 's/@PROJECT_VERSION_MAJOR@/1/g' -e 's/@PROJECT_VERSION_MINOR@/0/g' \
     -e 's#@VEMA_WEB_SERVER@#https://example.invalid#' -e 's#@VEMA_UPDATE_PUBLIC_KEY@#/eGLdFx85stelzM9E1Y9qdbfsAed+fFE88elB/SIzGs=#' \
     "$root/common/platform/build_config.h.in" > "$out/generated/build_config.h"
 
-flags="-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -I$root -I$out/generated $qt_flags"
+flags="-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -I$root -I$out/generated $qt_flags -DVEMA_SHIPPED_DATA=\"$root/data\""
 
 # The domain code the readers need, compiled once for every target.
 sources=$(ls "$root"/common/platform/*.cpp "$root"/planner/core/*.cpp "$root"/planner/lom/*.cpp \
-             "$root"/planner/wizard/*.cpp "$root"/common/update/*.cpp "$root"/planner/online/*.cpp)
+             "$root"/planner/wizard/*.cpp "$root"/common/update/*.cpp "$root"/planner/online/*.cpp \
+             "$root"/planner/repeater/*.cpp)
 for src in $sources; do
     [ -f "$src" ] || { echo "fuzz: $src is missing" >&2; exit 1; }
 done
@@ -46,7 +47,9 @@ sources=$readers
 objects=""
 for src in $sources; do
     obj=$out/obj/$(echo "${src#$root/}" | tr '/' '_').o
-    if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then
+    # Compiled again when its source or any header of the tree changed since.
+    if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || \
+       [ -n "$(find "$root/common" "$root/planner" -name '*.h' -newer "$obj" | head -n 1)" ]; then
         echo "fuzz: compiling ${src#$root/}"
         "$CXX" $flags -fsanitize=fuzzer-no-link,address -c "$src" -o "$obj"
     fi

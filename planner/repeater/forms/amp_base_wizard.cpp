@@ -29,6 +29,7 @@ TfrmAmpBaseWizard::TfrmAmpBaseWizard(QWidget *parent) : TfrmAmpPage(parent) {
         const AmpBasePage::Range &r = AmpBasePage::RangeOf(i);
         auto *caption = new QLabel(QString::fromLatin1(r.caption), fields_);
         caption->setObjectName(QStringLiteral("lbl") + QLatin1String(Names[i]).mid(3));
+        caption->setMinimumWidth(caption->sizeHint().width());
         QAbstractSpinBox *box = nullptr;
         if (r.decimal) {
             auto *d = new QDoubleSpinBox(fields_);
@@ -68,7 +69,9 @@ TfrmAmpBaseWizard::~TfrmAmpBaseWizard() = default;
 
 void TfrmAmpBaseWizard::LayOut() {
     const QRect area = BodyArea();
-    const int left = std::min(300, area.width() / 2);
+    // The fields take the room their captions and units need (metres are
+    // wider than feet), the sketch the rest.
+    const int left = std::min(std::max(300, fields_->sizeHint().width()), area.width() / 2);
     fields_->setGeometry(area.left(), area.top(), left, area.height());
     imgSite_->setGeometry(area.left() + left + 6, area.top() + 4, area.width() - left - 6,
                           std::min(area.height() - 4, 260));

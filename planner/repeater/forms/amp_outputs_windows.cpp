@@ -242,6 +242,7 @@ TfrmAmpSpecs::TfrmAmpSpecs(const TRepeaterDesign &design, QWidget *parent) : QDi
             grid->SetCells(0, static_cast<int>(i) + 1, rows[i].description);
             grid->SetCells(1, static_cast<int>(i) + 1, rows[i].value);
         }
+        grid->FitColumnsToText();
         v->addWidget(grid);
         PageControl1_->addTab(page, title);
     };
