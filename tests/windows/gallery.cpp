@@ -10,6 +10,7 @@
 // with 1 when there are any.
 #include "tests/windows/gallery.h"
 #include "common/platform/folders.h"
+#include "common/platform/qt/window_placement.h"
 #include "common/platform/registry.h"
 #include "planner/app/about_box.h"
 #include "planner/app/getting_help.h"
@@ -107,7 +108,8 @@ void save(QWidget *w, const QString &name) {
     for (const QString &cut : test::CutTexts(w))
         addFinding(name, QStringLiteral("cut text ") + cut);
     if (!screenSize.isEmpty() && w->isWindow()) {
-        // Whole on the screen, and centred where it is a window of its own.
+        // Whole on the screen, and centred where it is a window of its own
+        // opened for the first time (one given back its last place keeps it).
         const QRect area = w->screen()->availableGeometry();
         const QRect frame = w->frameGeometry();
         if (!area.contains(frame))
@@ -117,7 +119,7 @@ void save(QWidget *w, const QString &name) {
                                  .arg(frame.width())
                                  .arg(frame.height()));
         else if ((qobject_cast<QDialog *>(w) || qobject_cast<QMainWindow *>(w)) &&
-                 (frame.center() - area.center()).manhattanLength() > 4)
+                 !platform::hasRememberedPlace(w) && (frame.center() - area.center()).manhattanLength() > 4)
             addFinding(name, QStringLiteral("not centred (%1,%2 %3x%4)")
                                  .arg(frame.x())
                                  .arg(frame.y())

@@ -4,6 +4,7 @@
 // header dragged narrow; the browser's tree, pages and choice; and the main
 // window's design marked changed by the list.
 #include "common/platform/folders.h"
+#include "common/platform/qt/window_placement.h"
 #include "common/platform/registry.h"
 #include "planner/app/main_window.h"
 #include "planner/app/planner_windows.h"
@@ -127,7 +128,12 @@ class LomWindowTest : public QObject {
     }
 
 private slots:
-    void init() { env = std::make_unique<test::WindowTestEnv>(); }
+    void init() {
+        env = std::make_unique<test::WindowTestEnv>();
+        // Each case opens its windows at their first size, not at the one an
+        // earlier case left them with.
+        platform::setWindowSettingsFile({});
+    }
     void cleanup() {
         form.reset();
         site.reset();
