@@ -29,7 +29,10 @@ sed -e 's/@PROJECT_VERSION_MAJOR@/1/g' -e 's/@PROJECT_VERSION_MINOR@/0/g' \
     -e 's#@VEMA_WEB_SERVER@#https://example.invalid#' -e 's#@VEMA_UPDATE_PUBLIC_KEY@#/eGLdFx85stelzM9E1Y9qdbfsAed+fFE88elB/SIzGs=#' \
     "$root/common/platform/build_config.h.in" > "$out/generated/build_config.h"
 
-flags="-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -I$root -I$out/generated $qt_flags -DVEMA_SHIPPED_DATA=\"$root/data\""
+# libxlsxwriter is loaded by its library name when a workbook is written.
+xlsx_so=$(objdump -p "$("$CXX" -print-file-name=libxlsxwriter.so)" | sed -n 's/^ *SONAME *//p')
+[ -n "$xlsx_so" ] || { echo "fuzz: no SONAME found for libxlsxwriter" >&2; exit 1; }
+flags="-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -I$root -I$out/generated $qt_flags -DVEMA_SHIPPED_DATA=\"$root/data\" -DVEMA_XLSXWRITER_LIBRARY=\"$xlsx_so\""
 
 # The domain code the readers need, compiled once for every target.
 sources=$(ls "$root"/common/platform/*.cpp "$root"/planner/core/*.cpp "$root"/planner/lom/*.cpp \
