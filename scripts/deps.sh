@@ -5,8 +5,9 @@ set -euo pipefail
 # libssl-dev, openssl and ca-certificates: the update feature's signature check
 # (libcrypto), the signing script and the tests' certificates (openssl), and the
 # system's certificate authorities that the maker's https server is checked against.
+# fonts-dejavu-core: the sans-serif font the windows are laid out and checked in.
 packages=(build-essential cmake ninja-build pkg-config zlib1g-dev qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-          xvfb xauth fonts-liberation2 python3 clang-format-14 poppler-utils
+          xvfb xauth fonts-dejavu-core fonts-liberation2 python3 clang-format-14 poppler-utils
           libxlsxwriter-dev
           libssl-dev openssl ca-certificates
           dpkg-dev file desktop-file-utils libxml2-utils)
