@@ -66,39 +66,6 @@ private:
     int fd_;
 };
 
-// Writes all of `bytes`; false with errno set on failure.
-bool writeAll(int fd, const QByteArray &bytes) {
-    const char *p = bytes.constData();
-    qint64 left = bytes.size();
-    qint64 written = 0;
-    while (left > 0) {
-        qint64 chunk = left;
-        const int injected = failError.load();
-        if (injected != 0) {
-            const qint64 room = failAfter.load() - written;
-            if (room <= 0) {
-                errno = injected;
-                return false;
-            }
-            chunk = std::min(chunk, room);
-        }
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(chunk));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        p += n;
-        left -= n;
-        written += n;
-    }
-    return true;
-}
-
 // The file a write replaces: a link is followed to its target.
 QString finalTarget(const QString &fileName) {
     const QFileInfo info(fileName);
@@ -121,7 +88,7 @@ int createBeside(const QString &target, QString &tempName) {
                        .arg(folder, info.fileName())
                        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const int fd = ::open(QFile::encodeName(tempName).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+                              O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -131,46 +98,109 @@ int createBeside(const QString &target, QString &tempName) {
 
 } // namespace
 
-void WriteFileAtomically(const QString &fileName, const QByteArray &bytes) {
-    const QString target = finalTarget(fileName);
-    const QByteArray targetPath = QFile::encodeName(target);
-
+AtomicFileWriter::AtomicFileWriter(const QString &fileName, std::optional<unsigned> permissions)
+    : fileName_(fileName), target_(finalTarget(fileName)), permissions_(permissions) {
     struct stat old {};
-    const bool exists = ::stat(targetPath.constData(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
-        throw FileError(cannotWrite(fileName, notRegular()));
+    const QByteArray targetPath = QFile::encodeName(target_);
+    if (::stat(targetPath.constData(), &old) == 0) {
+        if (!S_ISREG(old.st_mode))
+            throw FileError(cannotWrite(fileName_, notRegular()));
+        // A replaced file keeps its permissions.
+        if (!permissions_)
+            permissions_ = old.st_mode & 07777;
+    }
+    if (const int error = injectedFault(testing::WriteStep::Create, target_))
+        throw FileError(cannotCreate(fileName_, systemReason(error)));
+    fd_ = createBeside(target_, tempName_);
+    if (fd_ < 0)
+        throw FileError(cannotCreate(fileName_, systemReason(errno)));
+    // Until it is complete the new file is the user's alone.
+    if (permissions_)
+        ::fchmod(fd_, *permissions_ & 0600);
+    QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
 
-    if (const int error = injectedFault(testing::WriteStep::Create, target))
-        throw FileError(cannotCreate(fileName, systemReason(error)));
-    QString tempName;
-    Descriptor fd(createBeside(target, tempName));
-    if (fd.get() < 0)
-        throw FileError(cannotCreate(fileName, systemReason(errno)));
-    const QByteArray tempPath = QFile::encodeName(tempName);
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(QFile::encodeName(tempName_).constData());
+    }
+}
 
-    auto fail = [&](int error) {
-        fd.reset();
+qint64 AtomicFileWriter::writeData(const char *data, qint64 size) {
+    if (fd_ < 0) {
+        setErrorString(systemReason(EBADF));
+        return -1;
+    }
+    const char *p = data;
+    qint64 left = size;
+    while (left > 0) {
+        qint64 chunk = left;
+        const int injected = failError.load();
+        if (injected != 0) {
+            const qint64 room = failAfter.load() - written_;
+            if (room <= 0) {
+                setErrorString(systemReason(injected));
+                return -1;
+            }
+            chunk = std::min(chunk, room);
+        }
+        const ssize_t n = ::write(fd_, p, static_cast<size_t>(chunk));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            setErrorString(systemReason(n < 0 ? errno : EIO));
+            return -1;
+        }
+        p += n;
+        left -= n;
+        written_ += n;
+    }
+    return size;
+}
+
+void AtomicFileWriter::fail(int error) {
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(QFile::encodeName(tempName_).constData());
+    QIODevice::close();
+    throw FileError(cannotWrite(fileName_, systemReason(error)));
+}
+
+void AtomicFileWriter::Commit() {
+    if (fd_ < 0)
+        throw FileError(cannotWrite(fileName_, systemReason(EBADF)));
+    if (permissions_ && ::fchmod(fd_, *permissions_) != 0)
+        fail(errno);
+    if (::fsync(fd_) != 0)
+        fail(errno);
+    const QByteArray tempPath = QFile::encodeName(tempName_);
+    auto failClosed = [&](int error) {
         ::unlink(tempPath.constData());
-        throw FileError(cannotWrite(fileName, systemReason(error)));
+        QIODevice::close();
+        throw FileError(cannotWrite(fileName_, systemReason(error)));
     };
-    // A replaced file keeps its permissions.
-    if (exists && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
-        fail(errno);
-    if (!writeAll(fd.get(), bytes))
-        fail(errno);
-    if (::fsync(fd.get()) != 0)
-        fail(errno);
-    if (!fd.close())
-        fail(errno);
-    if (const int error = injectedFault(testing::WriteStep::Rename, target))
-        fail(error);
-    if (::rename(tempPath.constData(), targetPath.constData()) != 0)
-        fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        failClosed(errno);
+    if (const int error = injectedFault(testing::WriteStep::Rename, target_))
+        failClosed(error);
+    if (::rename(tempPath.constData(), QFile::encodeName(target_).constData()) != 0)
+        failClosed(errno);
+    QIODevice::close();
     // The new name itself reaches the disk with the folder.
-    Descriptor folder(::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
+    Descriptor folder(::open(QFile::encodeName(QFileInfo(target_).absolutePath()).constData(),
                              O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
+}
+
+void WriteFileAtomically(const QString &fileName, const QByteArray &bytes) {
+    AtomicFileWriter file(fileName);
+    if (file.write(bytes) != bytes.size())
+        throw FileError(cannotWrite(fileName, file.errorString()));
+    file.Commit();
 }
 
 std::optional<QByteArray> ReadRegularFileIfExists(const QString &fileName, qint64 limit,

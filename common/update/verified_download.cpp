@@ -1,15 +1,14 @@
 #include "common/update/verified_download.h"
 
 #include "common/platform/errors.h"
+#include "common/platform/file_io.h"
 #include "common/update/program_list.h"
 #include "common/update/signature.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,38 +71,30 @@ QString FetchVerified(platform::Downloader &downloader, const ServerSettings &se
                         .arg(signature.size())
                         .arg(SignatureSize));
 
-    // The new file: a unique name in the folder, readable by the user alone,
-    // removed on any failure.
-    QTemporaryFile file(dir + QStringLiteral("/.") + fileName + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        throw FileError(dir + QStringLiteral(": cannot create a file (") + file.errorString() +
-                        QLatin1Char(')'));
+    // The new file: beside its final name, readable by the user alone,
+    // removed on any failure; executable and put in place once verified.
+    const QString target = dir + QLatin1Char('/') + fileName;
+    platform::AtomicFileWriter file(target, 0700);
     downloader.fetch(url, file, MaxInstallerSize, observer);
-    if (!file.flush() || ::fsync(file.handle()) != 0)
-        throw FileError(file.fileName() + QStringLiteral(": cannot write the file (") + file.errorString() +
-                        QLatin1Char(')'));
 
-    const qint64 size = file.size();
-    const uchar *bytes = size > 0 ? file.map(0, size) : nullptr;
+    QFile written;
+    if (!written.open(file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        throw FileError(target + QStringLiteral(": cannot read the file back (") + written.errorString() +
+                        QLatin1Char(')'));
+    const qint64 size = written.size();
+    const uchar *bytes = size > 0 ? written.map(0, size) : nullptr;
     if (size > 0 && !bytes)
-        throw FileError(file.fileName() + QStringLiteral(": cannot read the file back (") +
-                        file.errorString() + QLatin1Char(')'));
+        throw FileError(target + QStringLiteral(": cannot read the file back (") + written.errorString() +
+                        QLatin1Char(')'));
     const bool verified = VerifySignature(settings.publicKey, bytes, size, signature);
     if (bytes)
-        file.unmap(const_cast<uchar *>(bytes));
+        written.unmap(const_cast<uchar *>(bytes));
+    written.close();
     if (!verified)
         throw Error(
             url.toDisplayString() +
             QStringLiteral(": the file does not match its signature; it was deleted and not started"));
-
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-        throw FileError(file.fileName() + QStringLiteral(": cannot set the file's permissions"));
-    const QString target = dir + QLatin1Char('/') + fileName;
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) !=
-        0)
-        throw FileError(target + QStringLiteral(": cannot put the file in place (") + systemError(errno) +
-                        QLatin1Char(')'));
-    file.setAutoRemove(false);
+    file.Commit();
     return target;
 }
 

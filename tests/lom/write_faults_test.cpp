@@ -1,11 +1,13 @@
 // Whatever the file system does under a save (the disk fills up, the folder
 // is read-only, the rename fails, the file is replaced by a folder), every
-// save and export either succeeds whole or leaves the old file byte for byte
-// and says why; a design that could not be saved stays as it was in memory,
-// still marked changed.
+// save, export and download either succeeds whole or leaves the old file byte
+// for byte and says why; a design that could not be saved stays as it was in
+// memory, still marked changed.
 #include "common/platform/errors.h"
 #include "common/platform/ini_file.h"
 #include "common/platform/registry.h"
+#include "common/update/server_settings.h"
+#include "common/update/verified_download.h"
 #include "planner/core/catalog.h"
 #include "planner/core/site_file.h"
 #include "planner/lom/discounts.h"
@@ -13,12 +15,16 @@
 #include "planner/lom/lom_rows.h"
 #include "planner/lom/lom_workbook.h"
 #include "planner/lom/report/lom_report.h"
+#include "planner/repeater/repeater_answers.h"
+#include "planner/repeater/repeater_design.h"
 #include "tests/lom/list_commands.h"
 #include "tests/support/design_builder.h"
 #include "tests/support/file_fault.h"
+#include "tests/support/https_test_server.h"
 #include "tests/support/test_env.h"
 
 #include <QDate>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <functional>
 #include <map>
@@ -28,6 +34,28 @@ using namespace vema;
 namespace {
 
 const QString Shipped = QStringLiteral(VEMA_SHIPPED_DATA);
+
+// Serves fixed bodies by address, writing them as the network does: a write
+// the file refuses ends the fetch with the file's reason.
+class FixedServer : public platform::Downloader {
+public:
+    std::map<QString, QByteArray> bodies;
+
+    void fetch(const QUrl &url, QIODevice &out, qint64, platform::DownloadObserver *) override {
+        const auto it = bodies.find(url.path());
+        if (it == bodies.end())
+            throw platform::DownloadError(url.toDisplayString() + QStringLiteral(": not found"));
+        // In pieces, as they arrive.
+        for (qsizetype at = 0; at < it->second.size(); at += 4096) {
+            const QByteArray piece = it->second.mid(at, 4096);
+            if (out.write(piece) != piece.size())
+                throw platform::DownloadError(url.toDisplayString() +
+                                              QStringLiteral(": cannot write the file (") +
+                                              out.errorString() + QLatin1Char(')'));
+        }
+    }
+    QDateTime lastModified(const QUrl &) override { return {}; }
+};
 class WriteFaults : public test::TestEnv, public ::testing::WithParamInterface<test::FileFaultKind> {
 protected:
     void SetUp() override {
@@ -110,7 +138,42 @@ TEST_P(WriteFaults, EveryKindOfFileKeepsItsOldContent) {
     ASSERT_EQ(RunCli(test::ListCommands(env), {QStringLiteral("export"), designFile, cliOutput}, o, e), CliOk)
         << err.toStdString();
 
+    auto repeater = std::make_unique<repeater::TRepeaterDesign>(
+        std::make_shared<const repeater::RepeaterData>(CatalogFolders{
+            Shipped + QStringLiteral("/app/"), QString(), Shipped + QStringLiteral("/common")}),
+        false);
+    repeater->SiteInfo.ProposalNumber = QStringLiteral("P-1");
+    const QString repeaterFile = disk + QStringLiteral("/Repeater.ini");
+    repeater::SaveRepeaterDesign(*repeater, repeaterFile);
+
+    // An installer downloaded and verified once; a newer one is published.
+    QTemporaryDir keysDir;
+    const test::TestKeys keys(keysDir.path());
+    ASSERT_TRUE(keys.valid) << keys.error.toStdString();
+    update::ServerSettings server;
+    server.server = QStringLiteral("https://updates.example");
+    server.publicKey = update::DecodePublicKey(keys.publicKey);
+    FixedServer downloads;
+    const auto publish = [&](const QByteArray &installer) {
+        const QString file = keysDir.filePath(QStringLiteral("tool.exe"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(installer);
+        f.close();
+        ASSERT_TRUE(keys.sign(file));
+        QFile sig(file + QStringLiteral(".sig"));
+        ASSERT_TRUE(sig.open(QIODevice::ReadOnly));
+        downloads.bodies[QStringLiteral("/planbench/tool.exe")] = installer;
+        downloads.bodies[QStringLiteral("/planbench/tool.exe.sig")] = sig.readAll();
+    };
+    const QString updates = disk + QStringLiteral("/updates");
+    update::EnsurePrivateFolder(updates);
+    publish("#!/bin/sh\necho version 1\n");
+    const QString installer = update::FetchVerified(downloads, server, QStringLiteral("tool.exe"), updates);
+
     const QStringList files{designFile,
+                            repeaterFile,
+                            installer,
                             tempCopy,
                             disk + QStringLiteral("/VEMA.INI"),
                             disk + QStringLiteral("/registry.ini"),
@@ -135,7 +198,9 @@ TEST_P(WriteFaults, EveryKindOfFileKeepsItsOldContent) {
     site->FileState = FileState::Edit;
     const size_t partCount = site->Parts.size();
     rows.ShowForSite(*site);
-    fault.strike({disk, QFileInfo(tempCopy).absolutePath(), QFileInfo(bandFile).absolutePath()});
+    repeater->SiteInfo.ProposalNumber = QString(300, QLatin1Char('P'));
+    publish("#!/bin/sh\necho version 2\n" + QByteArray(100000, '#'));
+    fault.strike({disk, updates, QFileInfo(tempCopy).absolutePath(), QFileInfo(bandFile).absolutePath()});
 
     struct Write {
         const char *what;
@@ -162,6 +227,7 @@ TEST_P(WriteFaults, EveryKindOfFileKeepsItsOldContent) {
              antennas.append(QStringLiteral("SECOND-ANT|Second panel|N Female|17"));
              WriteCatalogFile(antennas, 0, QStringLiteral("ANTDBS.DAT"), env.folders);
          }},
+        {"repeater design", [&] { repeater::SaveRepeaterDesign(*repeater, repeaterFile); }},
         {"discount file", [&] { table.SaveToFile(disk + QStringLiteral("/Prices.dsc")); }},
         {"comma-separated list", [&] { SaveAsText(rows, disk + QStringLiteral("/list.txt")); }},
         {"spreadsheet list", [&] { SaveAsSpreadsheet(rows, disk + QStringLiteral("/list.xls"), false); }},
@@ -173,6 +239,13 @@ TEST_P(WriteFaults, EveryKindOfFileKeepsItsOldContent) {
     for (const Write &w : writes) {
         const QString message = errorOf(w.write);
         EXPECT_TRUE(message.endsWith(fault.reason())) << w.what << ": " << message.toStdString();
+    }
+    // The download names the file and the reason; the old installer stays.
+    try {
+        update::FetchVerified(downloads, server, QStringLiteral("tool.exe"), updates);
+        ADD_FAILURE() << "the download reported no error";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.message().contains(fault.reason())) << e.message().toStdString();
     }
 
     // vema-cli: one line naming the reason, a failure exit, the old output kept.
@@ -193,11 +266,14 @@ TEST_P(WriteFaults, EveryKindOfFileKeepsItsOldContent) {
     EXPECT_EQ(site->FileName, designFile);
     EXPECT_EQ(site->Parts.size(), partCount);
     EXPECT_EQ(site->SpecialInstructions[0], QString(75, QLatin1Char('x')));
-    EXPECT_EQ(fault.strayFiles(disk, {QStringLiteral("Tower.tws"), QStringLiteral("VEMA.INI"),
-                                      QStringLiteral("registry.ini"), QStringLiteral("Prices.dsc"),
-                                      QStringLiteral("list.txt"), QStringLiteral("list.xls"),
-                                      QStringLiteral("list.xlsx"), QStringLiteral("list.pdf"),
-                                      QStringLiteral("vema.lom"), QStringLiteral("cli.xls")}),
+    EXPECT_EQ(repeater->SiteInfo.ProposalNumber, QString(300, QLatin1Char('P')));
+    EXPECT_EQ(fault.strayFiles(updates, {QStringLiteral("tool.exe")}), QStringList());
+    EXPECT_EQ(fault.strayFiles(disk, {QStringLiteral("Tower.tws"), QStringLiteral("Repeater.ini"),
+                                      QStringLiteral("VEMA.INI"), QStringLiteral("registry.ini"),
+                                      QStringLiteral("Prices.dsc"), QStringLiteral("list.txt"),
+                                      QStringLiteral("list.xls"), QStringLiteral("list.xlsx"),
+                                      QStringLiteral("list.pdf"), QStringLiteral("vema.lom"),
+                                      QStringLiteral("cli.xls")}),
               QStringList());
     for (const QString &f : {tempCopy, bandFile})
         EXPECT_EQ(fault.strayFiles(QFileInfo(f).absolutePath(),
