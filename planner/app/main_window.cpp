@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -401,6 +402,9 @@ void TfrmMain::FormCreate() {
         Guarded([this] { session_->OpenCommandLineFile(); });
     else if (!commandLine_.DesignFile.isEmpty())
         Guarded([this] { session_->OpenDesignFile(commandLine_.DesignFile); });
+    else if (!commandLine_.MissingDesignFile.isEmpty())
+        prompt().error(QStringLiteral("The design \"%1\" does not exist.")
+                           .arg(QDir::toNativeSeparators(commandLine_.MissingDesignFile)));
 }
 
 void TfrmMain::showEvent(QShowEvent *event) {

@@ -15,6 +15,10 @@ CommandLine CommandLine::Parse(const QStringList &arguments) {
             c.ShowStartDialog = false;
             return c;
         }
+        const QString &only = arguments.at(0);
+        if (!only.contains(QLatin1Char('=')) && only.endsWith(QLatin1String(".tws"), Qt::CaseInsensitive) &&
+            !file.exists())
+            c.MissingDesignFile = file.absoluteFilePath();
     }
     if (!arguments.isEmpty()) {
         c.FileFromCommandLine = true;

@@ -4,6 +4,8 @@
 // The desktop starts it as "vema <design file>": one argument that names an
 // existing file opens that design at start-up, once (later Opens ask as
 // usual), and is neither a tag nor a hand-off from the quotation program.
+// One argument that names a design file (".tws") that does not exist is said
+// to be missing at start-up; the rest is read as before.
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,7 @@ struct CommandLine {
     bool FileFromCommandLine = false; // at least one argument (not the desktop form)
     bool ShowStartDialog = true;      // no argument, or no file named
     QString DesignFile;               // the one argument naming an existing file, as an absolute path
+    QString MissingDesignFile;        // the one argument naming a ".tws" file that does not exist (absolute)
 
     // `arguments` without the program name.
     static CommandLine Parse(const QStringList &arguments);

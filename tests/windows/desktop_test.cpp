@@ -107,12 +107,15 @@ private slots:
             a.replace(QStringLiteral("@design"), file);
             a.replace(QStringLiteral("@missing"), env->path(QStringLiteral("gone.tws")));
         }
+        if (args.size() == 1 && args[0].endsWith(QLatin1String("gone.tws")))
+            env->prompt.expectMessage(QStringLiteral("The design \"%1\" does not exist.").arg(args[0]));
         createMain(args);
         const CommandLine &c = main->commandLine();
         QTEST(main->site().FileName == file, "opened");
         QTEST(c.ShowStartDialog, "startDialog");
         QTEST(c.FileFromCommandLine, "fromQuotationProgram");
         QCOMPARE(c.DesignFile, args.size() == 1 && QFileInfo(args[0]).isFile() ? file : QString());
+        QCOMPARE(c.MissingDesignFile, args.size() == 1 && !QFileInfo(args[0]).exists() ? args[0] : QString());
     }
 
     // --- Drop ---------------------------------------------------------------------------
