@@ -160,7 +160,8 @@ qint64 AtomicFileWriter::writeData(const char *data, qint64 size) {
 }
 
 void AtomicFileWriter::fail(int error) {
-    ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
     fd_ = -1;
     ::unlink(QFile::encodeName(tempName_).constData());
     QIODevice::close();
@@ -174,20 +175,14 @@ void AtomicFileWriter::Commit() {
         fail(errno);
     if (::fsync(fd_) != 0)
         fail(errno);
-    const QByteArray tempPath = QFile::encodeName(tempName_);
-    auto failClosed = [&](int error) {
-        ::unlink(tempPath.constData());
-        QIODevice::close();
-        throw FileError(cannotWrite(fileName_, systemReason(error)));
-    };
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
-        failClosed(errno);
+        fail(errno);
     if (const int error = injectedFault(testing::WriteStep::Rename, target_))
-        failClosed(error);
-    if (::rename(tempPath.constData(), QFile::encodeName(target_).constData()) != 0)
-        failClosed(errno);
+        fail(error);
+    if (::rename(QFile::encodeName(tempName_).constData(), QFile::encodeName(target_).constData()) != 0)
+        fail(errno);
     QIODevice::close();
     // The new name itself reaches the disk with the folder.
     Descriptor folder(::open(QFile::encodeName(QFileInfo(target_).absolutePath()).constData(),

@@ -52,6 +52,7 @@ protected:
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
+    // Removes the new file (closing it first when open) and throws the reason.
     [[noreturn]] void fail(int error);
 
     QString fileName_;
