@@ -4,6 +4,9 @@
 #
 #   fuzz/run.sh [SECONDS] [TARGET...]   (default 60 seconds for each target, all targets)
 #
+# FUZZ_RUNS=N also stops each target after N executions, whichever comes first
+# (a long run: FUZZ_RUNS=10000000 fuzz/run.sh 1800).
+#
 # Needs clang and the Qt 6 Core development files (Debian: clang, qt6-base-dev).
 # The build goes to build-fuzz/ beside this folder; each target's corpus grows
 # in build-fuzz/corpus/<target>/ from the small seed corpus of fuzz/corpus/.
@@ -17,6 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 out=$root/build-fuzz
 jobs=2
+runs=${FUZZ_RUNS:--1}
 
 CXX=${CXX:-clang++}
 command -v "$CXX" >/dev/null || { echo "fuzz: $CXX not found (apt-get install clang)" >&2; exit 1; }
@@ -48,16 +52,24 @@ for src in $sources; do
 done
 sources=$readers
 objects=""
+stale=""
 for src in $sources; do
     obj=$out/obj/$(echo "${src#$root/}" | tr '/' '_').o
     # Compiled again when its source or any header of the tree changed since.
     if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || \
        [ -n "$(find "$root/common" "$root/planner" -name '*.h' -newer "$obj" | head -n 1)" ]; then
-        echo "fuzz: compiling ${src#$root/}"
-        "$CXX" $flags -fsanitize=fuzzer-no-link,address -c "$src" -o "$obj"
+        stale="$stale $src"
     fi
     objects="$objects $obj"
 done
+# $jobs compilers at a time; a failed one stops the script.
+export CXX flags root out
+for src in $stale; do echo "$src"; done | xargs -r -n 1 -P "$jobs" sh -c '
+    src=$1; obj=$out/obj/$(echo "${src#$root/}" | tr "/" "_").o
+    echo "fuzz: compiling ${src#$root/}"
+    rm -f "$obj"
+    "$CXX" $flags -fsanitize=fuzzer-no-link,address -c "$src" -o "$obj"' sh || \
+    { echo "fuzz: compiling failed" >&2; exit 1; }
 
 status=0
 for src in "$here"/*_fuzz.cpp; do
@@ -72,7 +84,7 @@ for src in "$here"/*_fuzz.cpp; do
     corpus=$out/corpus/$target
     mkdir -p "$corpus"
     echo "fuzz: running $target for $seconds s"
-    if ! "$out/$target" -max_total_time="$seconds" -print_final_stats=1 \
+    if ! "$out/$target" -max_total_time="$seconds" -runs="$runs" -print_final_stats=1 \
             -artifact_prefix="$out/findings/$target-" "$corpus" "$seeds" 2>&1 | tee "$out/$target.log" | \
             grep -E '^(stat::|Done|#[0-9]+ +DONE|==[0-9]+==ERROR|SUMMARY)'; then
         :
