@@ -12,15 +12,22 @@ file(GLOB_RECURSE files
   ${SOURCE_DIR}/tests/*.h ${SOURCE_DIR}/tests/*.cpp
   ${SOURCE_DIR}/bench/*.h ${SOURCE_DIR}/bench/*.cpp
   ${SOURCE_DIR}/fuzz/*.h ${SOURCE_DIR}/fuzz/*.cpp)
+# One clang-format for every file: it names each file that it would change.
+execute_process(COMMAND ${CLANG_FORMAT} --style=file --dry-run --Werror ${files}
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE errors)
 set(bad "")
-foreach(f IN LISTS files)
-  execute_process(COMMAND ${CLANG_FORMAT} --style=file --dry-run --Werror ${f}
-                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-  if(NOT rc EQUAL 0)
+if(NOT rc EQUAL 0)
+  string(REGEX MATCHALL "[^\n]+:[0-9]+:[0-9]+: error:" lines "${errors}")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE ":[0-9]+:[0-9]+: error:$" "" f "${line}")
     file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})
     list(APPEND bad ${rel})
+  endforeach()
+  list(REMOVE_DUPLICATES bad)
+  if(NOT bad)
+    message(FATAL_ERROR "clang-format failed:\n${errors}")
   endif()
-endforeach()
+endif()
 if(bad)
   string(REPLACE ";" "\n  " text "${bad}")
   message(FATAL_ERROR "Not formatted (run scripts/format.sh):\n  ${text}")
