@@ -11,6 +11,8 @@
 # The build goes to build-fuzz/ beside this folder; each target's corpus grows
 # in build-fuzz/corpus/<target>/ from the small seed corpus of fuzz/corpus/.
 # Findings (crash-*, leak-*, timeout-*) are written to build-fuzz/findings/.
+# A text format's keywords (sections, keys, separators, markers) are given to
+# its target from fuzz/dict/<target>.dict.
 set -eu
 
 seconds=${1:-60}
@@ -83,8 +85,10 @@ for src in "$here"/*_fuzz.cpp; do
     seeds=$here/corpus/${target%_fuzz}
     corpus=$out/corpus/$target
     mkdir -p "$corpus"
+    dict=""
+    [ -f "$here/dict/${target%_fuzz}.dict" ] && dict="-dict=$here/dict/${target%_fuzz}.dict"
     echo "fuzz: running $target for $seconds s"
-    if ! "$out/$target" -max_total_time="$seconds" -runs="$runs" -print_final_stats=1 \
+    if ! "$out/$target" -max_total_time="$seconds" -runs="$runs" $dict -print_final_stats=1 \
             -artifact_prefix="$out/findings/$target-" "$corpus" "$seeds" 2>&1 | tee "$out/$target.log" | \
             grep -E '^(stat::|Done|#[0-9]+ +DONE|==[0-9]+==ERROR|SUMMARY)'; then
         :
