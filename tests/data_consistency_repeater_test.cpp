@@ -2,7 +2,7 @@
 // of the first page has a frequency and repeaters for single and dual null
 // antennas, every list line leads to a record the designer can read, every
 // part it orders is priced in amplom.dat as in M_LOM.DAT, every antenna and
-// repeater has its specification, and no key finds the record of another.
+// repeater has its data sheet, and no key finds the record of another.
 #include "common/platform/formats.h"
 #include "planner/core/catalog.h"
 #include "planner/core/catalog_columns.h"

@@ -46,7 +46,7 @@ struct SpecRow {
     QString description;
     QString value;
 };
-// The specification of `partNumber` in `fileName` ("Select.dat" for antennas,
+// The data sheet of `partNumber` in `fileName` ("Select.dat" for antennas,
 // "s_amp.dat" for repeaters): the labels of the record containing `label`
 // ("Beginning", "Operating") beside the values of the part's record, a row
 // for every field of either. Raises ERecordNotFound when either is missing.

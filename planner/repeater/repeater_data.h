@@ -49,10 +49,10 @@ public:
     // ERecordNotFound when no record has it.
     QStringList FindRecord(const QString &fileName, const QString &key) const;
     // The fields of the first record that contains `label` anywhere (the
-    // label records of the specification files). ERecordNotFound otherwise.
+    // label records of the data sheet files). ERecordNotFound otherwise.
     QStringList FindLabelRecord(const QString &fileName, const QString &label) const;
     // The fields of the first record one of whose fields equals `partNumber`
-    // (the specification files). ERecordNotFound otherwise.
+    // (the data sheet files). ERecordNotFound otherwise.
     QStringList FindPartRecord(const QString &fileName, const QString &partNumber) const;
 
 private:

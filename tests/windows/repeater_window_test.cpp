@@ -198,7 +198,7 @@ private slots:
             child<QPushButton>(&summary, QStringLiteral("btnPrint"))->click();
             QVERIFY(env->readFile(pdf).startsWith("%PDF"));
         }
-        // A specification missing from its file stops the window before it opens.
+        // A data sheet missing from its file stops the window before it opens.
         design->RepeaterAmp.PartNumber = QStringLiteral("NO-SUCH-AMP");
         QVERIFY_THROWS_EXCEPTION(ERecordNotFound, TfrmAmpSpecs{*design});
     }

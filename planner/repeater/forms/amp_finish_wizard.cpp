@@ -74,7 +74,7 @@ void TfrmAmpFinishWizard::btnLOMClick() {
 }
 
 void TfrmAmpFinishWizard::btnSpecsClick() {
-    // A specification that is missing is shown; the window does not open.
+    // A data sheet that is missing is shown; the window does not open.
     TfrmAmpSpecs frm(Design(), this);
     frm.exec();
 }

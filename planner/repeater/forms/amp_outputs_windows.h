@@ -7,8 +7,8 @@
 // "&Print...", "P&rint Setup..." and "&Close".
 //
 // TfrmAmpSpecs "Specifications": the donor antenna's, the null antenna's and
-// the repeater's specification, one tab each (the repeater's first). A
-// specification missing from its file stops the window before it opens.
+// the repeater's data sheet, one tab each (the repeater's first). A data
+// sheet missing from its file stops the window before it opens.
 //
 // TfrmAmpSumm "System Summary": the title "Link Budgets Summary" over a grid
 // of the budget lines (headings bold, items in two columns); "Print" and the
@@ -69,7 +69,7 @@ private:
 class TfrmAmpSpecs : public QDialog {
     Q_OBJECT
 public:
-    // Raises ERecordNotFound when a specification is missing.
+    // Raises ERecordNotFound when a data sheet is missing.
     explicit TfrmAmpSpecs(const TRepeaterDesign &design, QWidget *parent = nullptr);
 
     QTabWidget *Tabs() const { return PageControl1_; }
